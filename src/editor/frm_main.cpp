@@ -1,0 +1,480 @@
+#include "editor/frm_main.h"
+
+#include "editor/frm_about.h"
+#include "editor/settings.h"
+#include "model/design_places.h"
+#include "platform/colors.h"
+#include "platform/pictures.h"
+#include "platform/prompter.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace lorvane {
+
+namespace {
+
+using pictures::ButtonPicture;
+
+constexpr double kClientWidth = 9510;
+constexpr double kClientHeight = 6735;
+
+struct ButtonRow {
+    int number;
+    double left, top, width, height;
+    ButtonPicture picture;
+    const char16_t* tooltip;
+};
+
+// The toolbar along the top, 615 twips high.
+constexpr ButtonRow kToolbar[] = {
+    {4, 0, 0, 735, 615, ButtonPicture::VideoCamera, u""},
+    {5, 720, 0, 615, 615, ButtonPicture::CurvedArrow, u""},
+    {2, 1320, 0, 615, 615, ButtonPicture::Rectangle, u"Создать прямоугольник"},
+    {6, 1920, 0, 615, 615, ButtonPicture::Triangle, u"Создать треугольник"},
+    {1, 2520, 0, 615, 615, ButtonPicture::Circle, u"Создать круг"},
+    {3, 3120, 0, 615, 615, ButtonPicture::DiagonalLine, u"Создать линию"},
+    {9, 3720, 0, 615, 615, ButtonPicture::Emblem, u"Вставить рисунок"},
+    {7, 4320, 0, 615, 615, ButtonPicture::TextSample, u"Создать надпись"},
+    {29, 5040, 0, 735, 615, ButtonPicture::EyeWithArrow, u"Отображение текста на экране"},
+    {28, 5760, 0, 615, 615, ButtonPicture::TextOnArc, u"Создать круговую надпись"},
+    {30, 6360, 0, 615, 615, ButtonPicture::SlantedText, u"Создать треугольную надпись"},
+    {20, 7200, 0, 735, 615, ButtonPicture::RedCrossWithArrow, u"Удаление объекта"},
+};
+
+// The editor panel's buttons; the nudge buttons keep the ordinary arrow.
+constexpr ButtonRow kPanelButtons[] = {
+    {11, 6360, 1080, 375, 375, ButtonPicture::NudgeUp, u""},
+    {12, 6360, 1440, 375, 375, ButtonPicture::NudgeDown, u""},
+    {13, 7560, 1080, 375, 375, ButtonPicture::NudgeUp, u""},
+    {14, 7560, 1440, 375, 375, ButtonPicture::NudgeDown, u""},
+    {15, 6360, 2160, 375, 375, ButtonPicture::NudgeUp, u""},
+    {16, 6360, 2520, 375, 375, ButtonPicture::NudgeDown, u""},
+    {17, 7560, 2160, 375, 375, ButtonPicture::NudgeUp, u""},
+    {18, 7560, 2520, 375, 375, ButtonPicture::NudgeDown, u""},
+    {10, 5520, 3720, 975, 735, ButtonPicture::FolderWithEmblem, u"Загрузка рисунка"},
+    {24, 5400, 4560, 495, 495, ButtonPicture::Bold, u"Жирный "},
+    {25, 5880, 4560, 495, 495, ButtonPicture::Italic, u"Наклон"},
+    {26, 6360, 4560, 495, 495, ButtonPicture::Underline, u"Подчёркнутый"},
+    {8, 5400, 5040, 735, 495, ButtonPicture::TextSample, u"Выбор шрифта"},
+    {27, 6120, 5040, 735, 495, ButtonPicture::CurvedArrow, u"Сброс настроек шрифта"},
+};
+
+struct LabelRow {
+    int number;
+    double left, top, width, height;
+    const char16_t* caption;
+    double fontSize;
+};
+
+// Captions over the numeric editors.
+constexpr LabelRow kPanelLabels[] = {
+    {2, 5400, 720, 1215, 495, u"ВЫСОТА", 8.25},
+    {1, 6720, 720, 1215, 495, u"ШИРИНА", 8.25},
+    {6, 5400, 1800, 1215, 495, u"ШИРИНА ФИГУРЫ", 8.25},
+    {7, 6720, 1800, 1215, 495, u"ВЫСОТА ФИГУРЫ", 8.25},
+};
+
+// Centimetre marks around the canvas, 840 twips apart.
+constexpr LabelRow kRulerLabels[] = {
+    {21, 960, 600, 360, 255, u"-2", 12},  {20, 1800, 600, 360, 255, u"-1", 12},
+    {15, 2640, 600, 360, 255, u"0", 12},  {16, 3480, 600, 360, 255, u"1", 12},
+    {17, 4320, 600, 360, 255, u"2", 12},  {18, 5160, 600, 360, 255, u"3", 12},
+    {26, 120, 1560, 240, 255, u"2", 12},  {25, 120, 2400, 240, 255, u"1", 12},
+    {24, 120, 3240, 240, 255, u"0", 12},  {28, 0, 4080, 360, 255, u"-1", 12},
+    {29, 0, 4800, 360, 255, u"-2", 12},   {30, 0, 5640, 360, 255, u"-3", 12},
+    {23, 0, 600, 360, 255, u"CM", 9.75},
+};
+
+FontSpec sansSerif(double size, bool bold)
+{
+    FontSpec font;
+    font.size = size;
+    font.bold = bold;
+    return font;
+}
+
+void setWidgetFont(QWidget* widget, double size, bool bold)
+{
+    widget->setFont(makeFont(sansSerif(size, bold)));
+}
+
+} // namespace
+
+FrmMain::FrmMain()
+{
+    // The layout names the classic Windows sans serif; use an installed one.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+
+    setWindowTitle(QStringLiteral("Потделка печатей и штампов преследуется по закону."));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(toPixelLength(kClientWidth), toPixelLength(kClientHeight));
+    setCentralWidget(client);
+
+    buildToolbar(client);
+    buildCanvas(client);
+    buildStrip(client);
+    buildPanel(client);
+    buildMenus();
+    connectEvents();
+    setFixedSize(sizeHint());
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildToolbar(QWidget* client)
+{
+    for (const ButtonRow& row : kToolbar) {
+        auto* button = new CommandButton(client, QStringLiteral("Command%1").arg(row.number));
+        placeInTwips(button, row.left, row.top, row.width, row.height);
+        button->setIcon(pictures::buttonIcon(row.picture));
+        button->setIconSize(QSize(32, 32));
+        button->setToolTip(QString::fromUtf16(row.tooltip));
+        Command[static_cast<size_t>(row.number)] = button;
+    }
+}
+
+void FrmMain::buildPanel(QWidget* client)
+{
+    for (const LabelRow& row : kPanelLabels) {
+        auto* label = new LabelControl(client, QStringLiteral("Label%1").arg(row.number), QString::fromUtf16(row.caption));
+        label->move(row.left, row.top, row.width, row.height);
+        label->setFont(sansSerif(row.fontSize, true));
+        Label[static_cast<size_t>(row.number)] = label;
+    }
+
+    auto makeEditor = [client](const QString& name, double left, double top) {
+        auto* box = new TextBox(client, name);
+        placeInTwips(box, left, top, 975, 510);
+        setWidgetFont(box, 13.5, true);
+        return box;
+    };
+    Text2 = makeEditor(QStringLiteral("Text2"), 5400, 1200);
+    Text1 = makeEditor(QStringLiteral("Text1"), 6720, 1200);
+    Text4 = makeEditor(QStringLiteral("Text4"), 5400, 2280);
+    Text5 = makeEditor(QStringLiteral("Text5"), 6720, 2280);
+
+    for (const ButtonRow& row : kPanelButtons) {
+        auto* button = new CommandButton(client, QStringLiteral("Command%1").arg(row.number));
+        placeInTwips(button, row.left, row.top, row.width, row.height);
+        button->setIcon(pictures::buttonIcon(row.picture));
+        button->setIconSize(QSize(row.width > 400 ? 32 : 16, row.width > 400 ? 32 : 16));
+        button->setToolTip(QString::fromUtf16(row.tooltip));
+        if (row.picture == ButtonPicture::NudgeUp || row.picture == ButtonPicture::NudgeDown)
+            button->setCursor(Qt::ArrowCursor);
+        Command[static_cast<size_t>(row.number)] = button;
+    }
+
+    Combo1 = new ComboBox(client, QStringLiteral("Combo1"));
+    placeInTwips(Combo1, 5400, 3000, 1335, 480);
+    setWidgetFont(Combo1, 13.5, true);
+    for (int w = 1; w <= 10; ++w)
+        Combo1->addItem(QString::number(w));
+    Combo1->setEditText(QStringLiteral("толшина"));
+    Combo1->lineEdit()->home(false);
+    Combo1->setToolTip(QStringLiteral("Толшина линии"));
+
+    Picture4 = new PictureBox(client, QStringLiteral("Picture4"), true);
+    Picture4->move(6720, 2880, 1095, 1575);
+    Picture4->setBackColor(0x80000009);
+    Picture4->setToolTip(QStringLiteral("Щёлкните в месте где печатать печать"));
+    Picture4->client()->setCursor(pictures::miniatureCursor());
+    auto* sheet = new LabelControl(Picture4->client(), QStringLiteral("Label19"), QStringLiteral("лист А4"));
+    sheet->move(0, 0, 735, 255);
+    sheet->setBackColor(0x80000009);
+    Label[19] = sheet;
+    Image[13] = new ImageControl(Picture4->client(), QStringLiteral("Image13"));
+    Image[13]->move(240, 960, 375, 375);
+    Image[13]->setPicture(pictures::sealMarker());
+
+    auto* colorCaption = new LabelControl(client, QStringLiteral("Label22"), QStringLiteral("цвет печати"));
+    colorCaption->move(6960, 4440, 975, 255);
+    colorCaption->setCursor(Qt::PointingHandCursor);
+    Label[22] = colorCaption;
+
+    Picture5 = new PictureBox(client, QStringLiteral("Picture5"), true);
+    Picture5->move(7080, 4680, 615, 375);
+    Picture5->setBackColor(0x00FF8080);
+    Picture5->setToolTip(QStringLiteral("определить цвет печати"));
+    Picture5->client()->setCursor(Qt::PointingHandCursor);
+
+    Combo2 = new ComboBox(client, QStringLiteral("Combo2"));
+    placeInTwips(Combo2, 6840, 5040, 1095, 420);
+    setWidgetFont(Combo2, 12, false);
+    for (const char* size : {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "26", "30", "34", "42", "56"})
+        Combo2->addItem(QString::fromLatin1(size));
+    Combo2->setEditText(QStringLiteral("шрифт"));
+    Combo2->lineEdit()->home(false);
+    Combo2->setToolTip(QStringLiteral("Размер шрифта"));
+
+    Text6 = new TextBox(client, QStringLiteral("Text6"));
+    placeInTwips(Text6, 5400, 5520, 4095, 315);
+    setWidgetFont(Text6, 8.25, true);
+    QPalette red = Text6->palette();
+    red.setColor(QPalette::Text, toQColor(0x000000FF));
+    Text6->setPalette(red);
+    Text6->setTextQuiet(QStringLiteral("поле для ввода текста"));
+    Text6->setToolTip(QStringLiteral("Писать текстдля круга и треуг."));
+
+    // The stores of the pictures that selection copies lie under the element list.
+    const std::array<std::pair<int, QImage>, 5> stores{{{8, pictures::rulerQuarters()},
+                                                        {9, pictures::rulerThirds()},
+                                                        {10, pictures::canvasGrid()},
+                                                        {11, pictures::canvasGridCircular()},
+                                                        {12, pictures::canvasGridTriangular()}}};
+    const std::array<BoxPlace, 5> storePlaces{{{8160, 600, 1335, 495},
+                                               {8280, 1200, 1215, 390},
+                                               {8040, 1680, 615, 615},
+                                               {8760, 1680, 615, 615},
+                                               {8400, 1920, 735, 495}}};
+    for (size_t i = 0; i < stores.size(); ++i) {
+        auto* store = new ImageControl(client, QStringLiteral("Image%1").arg(stores[i].first));
+        store->move(storePlaces[i].left, storePlaces[i].top, storePlaces[i].width, storePlaces[i].height);
+        store->setPicture(stores[i].second);
+        Image[static_cast<size_t>(stores[i].first)] = store;
+    }
+
+    List1 = new ListBox(client, QStringLiteral("List1"));
+    placeInTwips(List1, 7920, 0, 1575, 2595);
+    setWidgetFont(List1, 8.25, true);
+    List1->setToolTip(QStringLiteral("Список элементов"));
+
+    List2 = new ListBox(client, QStringLiteral("List2"));
+    placeInTwips(List2, 7920, 2640, 1575, 3015);
+    List2->addItems(QFontDatabase::families());
+
+}
+
+void FrmMain::buildCanvas(QWidget* client)
+{
+    // The centimetre marks lie under the canvas's edge.
+    for (const LabelRow& row : kRulerLabels) {
+        auto* mark = new LabelControl(client, QStringLiteral("Label%1").arg(row.number), QString::fromUtf16(row.caption));
+        mark->move(row.left, row.top, row.width, row.height);
+        mark->setFont(sansSerif(row.fontSize, true));
+        mark->setAutoSize(true);
+        Label[static_cast<size_t>(row.number)] = mark;
+    }
+
+    Picture1 = new PictureBox(client, QStringLiteral("Picture1"), true);
+    Picture1->move(240, 840, 5055, 5055);
+    Picture1->setBackColor(0x00FFFFFF);
+    Picture1->setPicture(pictures::canvasGrid());
+    Picture1->client()->setCursor(pictures::canvasCursor());
+    QWidget* canvas = Picture1->client();
+
+    // Pooled objects lie on the canvas without taking its mouse input.
+    for (int n = 1; n <= 5; ++n) {
+        const BoxPlace& place = kPicturePlaces[static_cast<size_t>(n - 1)];
+        auto* image = new ImageControl(canvas, QStringLiteral("Image%1").arg(n));
+        image->move(place.left, place.top, place.width, place.height);
+        image->setPicture(pictures::pictureHint());
+        Image[static_cast<size_t>(n)] = image;
+    }
+    Image[6] = new ImageControl(canvas, QStringLiteral("Image6"));
+    for (int n = 1; n <= 49; ++n) {
+        auto* shape = new ShapeControl(canvas, QStringLiteral("Shape%1").arg(n));
+        if (n <= 9) {
+            const BoxPlace& p = kCirclePlaces[static_cast<size_t>(n - 1)];
+            shape->move(p.left, p.top, p.width, p.height);
+        } else if (n <= 18) {
+            const BoxPlace& p = kRectanglePlaces[static_cast<size_t>(n - 10)];
+            shape->move(p.left, p.top, p.width, p.height);
+        } else if (n >= 40) {
+            const BoxPlace& p = kCircularTextPlaces[static_cast<size_t>((n - 40) / 2)][static_cast<size_t>(n % 2)];
+            shape->move(p.left, p.top, p.width, p.height);
+        }
+        Shape[static_cast<size_t>(n)] = shape;
+    }
+    for (int n = 1; n <= 70; ++n) {
+        auto* line = new LineControl(canvas, QStringLiteral("Line%1").arg(n));
+        LinePlace p{0, 0, 0, 0};
+        if (n <= 9)
+            p = kLinePlaces[static_cast<size_t>(n - 1)];
+        else if (n <= 36)
+            p = kTrianglePlaces[static_cast<size_t>((n - 10) / 3)][static_cast<size_t>((n - 10) % 3)];
+        else if (n >= 41)
+            p = kTriangularTextPlaces[static_cast<size_t>((n - 41) / 6)][static_cast<size_t>((n - 41) % 6)];
+        line->setX1(p.x1);
+        line->setY1(p.y1);
+        line->setX2(p.x2);
+        line->setY2(p.y2);
+        if (n == 48)
+            line->setBorderStyle(BorderDotted);
+        Line[static_cast<size_t>(n)] = line;
+    }
+    for (size_t i = 0; i < kTextLabelNumbers.size(); ++i) {
+        const int number = kTextLabelNumbers[i];
+        const QString name = QStringLiteral("Label%1").arg(number);
+        auto* label = new LabelControl(canvas, name, name);
+        label->move(kTextPlaces[i].left, kTextPlaces[i].top, kTextPlaces[i].width, kTextPlaces[i].height);
+        label->setBackColor(kWindowBackgroundColor);
+        label->setAutoSize(true);
+        label->setMouseTransparent(true);
+        Label[static_cast<size_t>(number)] = label;
+    }
+    for (int n = 1; n <= 6; ++n)
+        Image[static_cast<size_t>(n)]->setMouseTransparent(true);
+    for (ImageControl* image : {Image[1], Image[2], Image[3], Image[4], Image[5], Image[6]})
+        image->hide();
+    for (int n = 1; n <= 49; ++n)
+        Shape[static_cast<size_t>(n)]->hide();
+    for (int n = 1; n <= 70; ++n)
+        Line[static_cast<size_t>(n)]->hide();
+    for (int number : kTextLabelNumbers)
+        Label[static_cast<size_t>(number)]->hide();
+
+    // The composed image covers the whole canvas; while shown it takes the mouse.
+    Picture3 = new PictureBox(canvas, QStringLiteral("Picture3"), false);
+    Picture3->move(0, 0, 5055, 5055);
+    Picture3->setBackColor(0x00FFFFFF);
+    Picture3->AutoRedraw = true;
+    Picture3->client()->setCursor(Qt::ArrowCursor);
+    Picture3->hide();
+}
+
+void FrmMain::buildStrip(QWidget* client)
+{
+    Image[7] = new ImageControl(client, QStringLiteral("Image7"));
+    Image[7]->move(0, 5880, 9495, 270);
+    Image[7]->setPicture(pictures::rulerThirds());
+
+    Picture2 = new PictureBox(client, QStringLiteral("Picture2"), false);
+    Picture2->move(0, 6120, 9495, 555);
+    auto* strip = new LabelControl(Picture2->client(), QStringLiteral("Label3"),
+                                   QStringLiteral("поле для отображения текста"));
+    strip->move(0, 0, 11415, 795);
+    strip->setBackColor(0x00E0E0E0);
+    strip->setForeColor(0);
+    strip->setFont(sansSerif(24, false));
+    strip->setSmoothText(false); // only pure black pixels count as ink
+    Label[3] = strip;
+}
+
+QAction* FrmMain::addItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void FrmMain::addSeparator(QMenu* menu, const QString& name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+QAction* FrmMain::menuItem(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+void FrmMain::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("Файл"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    addItem(mnuFile, QStringLiteral("ww"), QStringLiteral("Открыть рисунок"));
+    addItem(mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("Открыть"));
+    addSeparator(mnuFile, QStringLiteral("mnuFileBar0"));
+    addItem(mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("Сохранить"));
+    addSeparator(mnuFile, QStringLiteral("mnuFileBar1"));
+    addItem(mnuFile, QStringLiteral("mnuFilePageSetup"), QStringLiteral("Настройки принтера"));
+    addItem(mnuFile, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Предворительный просмотр"));
+    addItem(mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("Печатать"));
+    addSeparator(mnuFile, QStringLiteral("mnuFileBar5"));
+    menuItem(QStringLiteral("mnuFileBar5"))->setVisible(false);
+    addItem(mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("Выход"));
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("Правка"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    addItem(mnuEdit, QStringLiteral("mnuEditUndo"), QStringLiteral("Назад"));
+    addSeparator(mnuEdit, QStringLiteral("mnuEditBar0"));
+    addItem(mnuEdit, QStringLiteral("mnuEditCut"), QStringLiteral("Вырезать"));
+    addSeparator(mnuEdit, QStringLiteral("ф"));
+    addItem(mnuEdit, QStringLiteral("mnuEditCopy"), QStringLiteral("Выбор шрифта"));
+    addItem(mnuEdit, QStringLiteral("mnuEditPaste"), QStringLiteral("Обнулить установки шрифта"));
+    addItem(mnuEdit, QStringLiteral("mnuEditPasteSpecial"), QStringLiteral("Установить жирный шрифт"));
+    addItem(mnuEdit, QStringLiteral("фффф"), QStringLiteral("Установить наклон шрифта"));
+    addItem(mnuEdit, QStringLiteral("фф1"), QStringLiteral("Подчеркнуть шрифт "));
+    addItem(mnuEdit, QStringLiteral("йй"), QStringLiteral("цвет печати"));
+
+    create = menuBar()->addMenu(QStringLiteral("Создать"));
+    create->setObjectName(QStringLiteral("create"));
+    addItem(create, QStringLiteral("q2"), QStringLiteral("Прямоугольник"));
+    addItem(create, QStringLiteral("q3"), QStringLiteral("Треугольник"));
+    addItem(create, QStringLiteral("q4"), QStringLiteral("Круг"));
+    addItem(create, QStringLiteral("q6"), QStringLiteral("Линия"));
+    addSeparator(create, QStringLiteral("kl0"));
+    addItem(create, QStringLiteral("q7"), QStringLiteral("Текст"));
+    addItem(create, QStringLiteral("q8"), QStringLiteral("Круговой текст"));
+    addItem(create, QStringLiteral("q9"), QStringLiteral("Треугольный текст"));
+    addSeparator(create, QStringLiteral("щз"));
+    addItem(create, QStringLiteral("фы"), QStringLiteral("Отаброзить текст на экране"));
+    addSeparator(create, QStringLiteral("kl9"));
+    addItem(create, QStringLiteral("q10"), QStringLiteral("Вставить рисунок"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("Помощь"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(mnuHelp, QStringLiteral("mnuHelpContents"), QStringLiteral("Справка"));
+    addSeparator(mnuHelp, QStringLiteral("mnuHelpBar0"));
+    addItem(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("О программе"));
+}
+
+double FrmMain::outerLeft() const { return toTwips(frameGeometry().x()); }
+double FrmMain::outerTop() const { return toTwips(frameGeometry().y()); }
+double FrmMain::outerWidth() const { return toTwips(frameGeometry().width()); }
+double FrmMain::outerHeight() const { return toTwips(frameGeometry().height()); }
+
+double FrmMain::layoutOuterWidth() const
+{
+    return toTwips(sizeHint().width() + frameGeometry().width() - geometry().width());
+}
+
+double FrmMain::layoutOuterHeight() const
+{
+    return toTwips(sizeHint().height() + frameGeometry().height() - geometry().height());
+}
+
+void FrmMain::setOuterPlacement(double left, double top, double width, double height)
+{
+    // The border is fixed for the person, not for the program.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize inner(std::max(1, toPixelLength(width) - frame.width()),
+                      std::max(1, toPixelLength(height) - frame.height()));
+    setFixedSize(inner);
+    QWidget::move(toPixels(left), toPixels(top));
+}
+
+void FrmMain::Load()
+{
+    FrmAbout about(this);
+    prompter().runModal(about);
+    initialiseEditorState(*this);
+    restorePlacement(*this);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    event->accept();
+}
+
+void FrmMain::Unload()
+{
+    // Other open windows go first, the last opened first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    }
+    savePlacement(*this);
+}
+
+} // namespace lorvane

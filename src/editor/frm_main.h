@@ -1,0 +1,96 @@
+// The main window: it owns every control, every pooled element object and all
+// editor state for the whole run.
+#pragma once
+
+#include "model/editor_state.h"
+#include "platform/canvas_controls.h"
+#include "platform/common_dialog.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/printer.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace lorvane {
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmMain();
+    ~FrmMain() override;
+
+    // The window's load: the notice, the editor state, the stored placement.
+    void Load();
+
+    // The window's outer placement in twips.
+    double outerLeft() const;
+    double outerTop() const;
+    double outerWidth() const;
+    double outerHeight() const;
+    void setOuterPlacement(double left, double top, double width, double height);
+    // The outer size that shows the whole layout.
+    double layoutOuterWidth() const;
+    double layoutOuterHeight() const;
+
+    // Toolbar, nudge and panel buttons, by number (Command1 to Command30).
+    std::array<CommandButton*, 31> Command{};
+    TextBox* Text1 = nullptr;
+    TextBox* Text2 = nullptr;
+    TextBox* Text4 = nullptr;
+    TextBox* Text5 = nullptr;
+    TextBox* Text6 = nullptr;
+    ComboBox* Combo1 = nullptr;
+    ComboBox* Combo2 = nullptr;
+    ListBox* List1 = nullptr;
+    ListBox* List2 = nullptr; // the installed fonts
+
+    PictureBox* Picture1 = nullptr; // the canvas
+    PictureBox* Picture2 = nullptr; // the text strip box
+    PictureBox* Picture3 = nullptr; // the composed image, over the canvas
+    PictureBox* Picture4 = nullptr; // the A4 miniature
+    PictureBox* Picture5 = nullptr; // the seal colour swatch
+
+    // Pooled and other objects, by number; unused numbers are null.
+    std::array<ShapeControl*, 50> Shape{};
+    std::array<LineControl*, 71> Line{};
+    std::array<LabelControl*, 31> Label{};
+    std::array<ImageControl*, 14> Image{};
+
+    CommonDialog dlgCommonDialog{this};
+    Printer printer;
+    EditorState state;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* create = nullptr;
+    QMenu* mnuHelp = nullptr;
+    // Every menu item, by its name.
+    QAction* menuItem(const QString& name) const;
+
+    // Subsystem 2 fills these; the menu items that run them call them too.
+    Handler onFileOpen;
+    Handler onFileSave;
+    Handler onFilePageSetup;
+    Handler onFilePrintPreview;
+    Handler onFilePrint;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbar(QWidget* client);
+    void buildPanel(QWidget* client);
+    void buildCanvas(QWidget* client);
+    void buildStrip(QWidget* client);
+    void buildMenus();
+    void connectEvents();
+    void Unload();
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
+    void addSeparator(QMenu* menu, const QString& name);
+};
+
+} // namespace lorvane

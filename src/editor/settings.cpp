@@ -1,0 +1,66 @@
+#include "editor/settings.h"
+
+#include "editor/frm_main.h"
+#include "platform/number_format.h"
+#include "platform/settings_store.h"
+
+namespace lorvane {
+
+namespace {
+
+const QString kApp = QStringLiteral("Lorvane");
+const QString kSection = QStringLiteral("Settings");
+
+// A key that is missing or holds no number reads as its default.
+double readPlacement(const QString& key, double defaultValue)
+{
+    const QString text = getSetting(kApp, kSection, key, QString());
+    return parseNumber(text).value_or(defaultValue);
+}
+
+} // namespace
+
+void initialiseEditorState(FrmMain& form)
+{
+    EditorState& s = form.state;
+    form.Picture1->AutoRedraw = true;
+    s.circular.build.clear();
+    for (DotStore& slot : s.circular.slotStores)
+        slot.clear();
+    form.Label[3]->setFontSize(24);
+    s.kindName(ElementKind::Line) = QStringLiteral("ЛИНИЯ");
+    s.kindName(ElementKind::Rectangle) = QStringLiteral("ПРЯМОУГ.");
+    s.kindName(ElementKind::Circle) = QStringLiteral("КРУГ");
+    s.kindName(ElementKind::Triangle) = QStringLiteral("ТРЕУГ.");
+    s.kindName(ElementKind::Text) = QStringLiteral("ТЕКСТ");
+    s.kindName(ElementKind::Picture) = QStringLiteral("РИСУНОК");
+    s.kindName(ElementKind::CircularText) = QStringLiteral("КР.ТЕКСТ");
+    s.kindName(ElementKind::TriangularText) = QStringLiteral("ТР.ТЕКСТ");
+    s.TriX1 = s.TriY1 = s.TriX2 = s.TriY2 = s.TriX3 = s.TriY3 = 1;
+    s.TextStripWidth = 5000;
+}
+
+void restorePlacement(FrmMain& form)
+{
+    // Each value is read when it is applied.
+    form.setOuterPlacement(readPlacement(QStringLiteral("MainLeft"), 1000), form.outerTop(), form.outerWidth(),
+                           form.outerHeight());
+    form.setOuterPlacement(form.outerLeft(), readPlacement(QStringLiteral("MainTop"), 1000), form.outerWidth(),
+                           form.outerHeight());
+    form.setOuterPlacement(form.outerLeft(), form.outerTop(),
+                           readPlacement(QStringLiteral("MainWidth"), form.layoutOuterWidth()), form.outerHeight());
+    form.setOuterPlacement(form.outerLeft(), form.outerTop(), form.outerWidth(),
+                           readPlacement(QStringLiteral("MainHeight"), form.layoutOuterHeight()));
+}
+
+void savePlacement(FrmMain& form)
+{
+    if (form.isMinimized())
+        return;
+    saveSetting(kApp, kSection, QStringLiteral("MainLeft"), formatNumber(form.outerLeft()));
+    saveSetting(kApp, kSection, QStringLiteral("MainTop"), formatNumber(form.outerTop()));
+    saveSetting(kApp, kSection, QStringLiteral("MainWidth"), formatNumber(form.outerWidth()));
+    saveSetting(kApp, kSection, QStringLiteral("MainHeight"), formatNumber(form.outerHeight()));
+}
+
+} // namespace lorvane
