@@ -328,8 +328,11 @@ void TestPlatformFiles::savedResolutionGivesRequestedSize()
 
     const QByteArray bytes = readAll(path);
     QVERIFY(bytes.size() >= 46);
-    const qint32 dotsX = qFromLittleEndian<qint32>(bytes.constData() + 38);
-    const qint32 dotsY = qFromLittleEndian<qint32>(bytes.constData() + 42);
+    // Copied out so that the compiler can see the reads stay inside the header.
+    const QByteArray fields = bytes.mid(38, 8);
+    QCOMPARE(fields.size(), 8);
+    const qint32 dotsX = qFromLittleEndian<qint32>(fields.constData());
+    const qint32 dotsY = qFromLittleEndian<qint32>(fields.constData() + 4);
     QCOMPARE(dotsX, qRound(pixels.width() / (widthMm / 1000)));
     QCOMPARE(dotsY, qRound(pixels.height() / (heightMm / 1000)));
     // Rounding to whole dots per metre costs well under a tenth of a millimetre.
