@@ -128,7 +128,20 @@ FrmMain::FrmMain()
     setFixedSize(sizeHint());
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // Closing moves the focus, and a combo box that loses it reports a pick;
+    // no handler may run on a window that is being taken apart.
+    for (ComboBox* combo : {Combo1, Combo2}) {
+        combo->onChange = nullptr;
+        combo->onClick = nullptr;
+    }
+    for (TextBox* box : {Text1, Text2, Text4, Text5, Text6})
+        box->onChange = nullptr;
+    List1->onClick = nullptr;
+    List2->onClick = nullptr;
+    hide();
+}
 
 void FrmMain::buildToolbar(QWidget* client)
 {

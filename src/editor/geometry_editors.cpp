@@ -13,7 +13,7 @@ namespace lorvane {
 namespace {
 
 // The thickest line a shape or line object can draw.
-constexpr long kMaxBorderWidth = 8192;
+constexpr double kMaxBorderWidth = 8192;
 
 QString selectedItem(const FrmMain& f) { return f.List1->Text(); }
 
@@ -69,7 +69,7 @@ void Text1Change(FrmMain& f)
     const std::optional<double> v = parseNumber(text);
     if (begins(item, u"ПРЯМОУГ.")) {
         if (const auto width = sizeValue(v); width && cur.CurShape) {
-            cur.CurShape->setLeft((5000 - *width) / 2);
+            cur.CurShape->setLeft(static_cast<float>((kCanvasExtent - *width) / 2));
             cur.CurShape->setWidth(*width);
         }
     } else if (begins(item, u"ТЕК")) {
@@ -94,7 +94,7 @@ void Text2Change(FrmMain& f)
     const std::optional<double> v = parseNumber(text);
     if (begins(item, u"ПРЯМОУГ.")) {
         if (const auto height = sizeValue(v); height && cur.CurShape) {
-            cur.CurShape->setTop((5000 - *height) / 2);
+            cur.CurShape->setTop(static_cast<float>((kCanvasExtent - *height) / 2));
             cur.CurShape->setHeight(*height);
         }
     } else if (begins(item, u"ТЕК")) {
@@ -175,10 +175,12 @@ void ApplyLineThickness(FrmMain& f)
     const std::optional<double> v = parseNumber(f.Combo1->text());
     if (!v)
         return;
-    const long w = std::lround(*v); // a fraction rounds to the nearest whole pixel
-    if (w < 1 || w > kMaxBorderWidth)
+    // A fraction rounds to the nearest whole pixel; the range is checked on the
+    // rounded double so that the conversion to int always fits.
+    const double rounded = std::round(*v);
+    if (rounded < 1 || rounded > kMaxBorderWidth)
         return;
-    const int width = static_cast<int>(w);
+    const int width = static_cast<int>(rounded);
     const QString item = selectedItem(f);
     const CurrentElement& cur = f.state.cur;
     if (begins(item, u"КРУГ") || begins(item, u"ПРЯМОУГ.")) {

@@ -80,7 +80,18 @@ void FormFixture::type(QWidget* editor, const QString& text)
         line->selectAll();
         QTest::keyClick(target, Qt::Key_Backspace);
     }
-    QTest::keyClicks(target, text);
+    // QTest types only Latin-1 keys; other characters go as key events
+    // carrying their text, as an input method would send them.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &release);
+        }
+    }
 }
 
 QStringList FormFixture::items() const
