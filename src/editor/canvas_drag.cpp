@@ -81,8 +81,7 @@ void dragTriangle(FrmMain& f, float x, bool withGuide)
     }
     for (int n = 1; n <= lines; ++n)
         s.cur.pathLine(n)->setVisible(true);
-    const double outerGuideOffset = 1.7 * f.Picture2->Height();
-    const double r = 2500 - folded;
+    const double r = kCanvasCenter - folded;
     Vertex v[3];
     TriangleVertices(r, v);
     s.TriX1 = v[0].x;
@@ -93,6 +92,8 @@ void dragTriangle(FrmMain& f, float x, bool withGuide)
     s.TriY3 = v[2].y;
     SetTriangleSides(s.cur.pathLine(1), s.cur.pathLine(2), s.cur.pathLine(3), v);
     if (withGuide) {
+        // The outer guide stands off the text path by 1.7 strip heights.
+        const double outerGuideOffset = 1.7 * f.Picture2->Height();
         Vertex w[3];
         TriangleVertices(r + outerGuideOffset, w);
         SetTriangleSides(s.cur.pathLine(4), s.cur.pathLine(5), s.cur.pathLine(6), w);
@@ -125,6 +126,10 @@ template <typename Control> void place(FrmMain& f, Control* control, float x, fl
     f.Text2->setText(number(y));
 }
 
+// While the composed image is shown it covers the canvas, which then takes no
+// press and no move. A release still ends a drag, so that none outlives the preview.
+bool covered(const FrmMain& f) { return f.Picture3->Visible(); }
+
 } // namespace
 
 float FoldIntoQuadrant(float v)
@@ -156,6 +161,8 @@ void SetTriangleSides(LineControl* base, LineControl* left, LineControl* right, 
 
 void CanvasMouseDown(FrmMain& f, float x, float y)
 {
+    if (covered(f))
+        return;
     f.state.CanvasDragging = true;
     if (begins(f.List1->Text(), u"ЛИН") && f.state.cur.CurLine) {
         LineControl* line = f.state.cur.CurLine;
@@ -174,6 +181,8 @@ void CanvasMouseUp(FrmMain& f)
 
 void CanvasMouseMove(FrmMain& f, float x, float y)
 {
+    if (covered(f))
+        return;
     EditorState& s = f.state;
     s.CanvasSizeX = 5000;
     s.CanvasSizeY = 5000;
