@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QImage>
-
 namespace lorvane {
 
 class FrmMain;
@@ -10,9 +8,5 @@ class FrmMain;
 // triangle, then commits the dots to its slot.
 void RenderPathText(FrmMain& form);
 void CommitPathText(FrmMain& form);
-
-// The strip box as the strip label paints it, sampled off the screen so that a
-// covered or hidden strip renders all the same.
-QImage paintStrip(const FrmMain& form);
 
 } // namespace lorvane
