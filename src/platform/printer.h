@@ -24,6 +24,7 @@ public:
     bool EndDoc();
 
 private:
+    bool hasDestination() const;
     QPrinter printer_;
     std::unique_ptr<QPainter> painter_;
 };

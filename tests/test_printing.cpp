@@ -1,0 +1,460 @@
+#include "form_fixture.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace lorvane;
+using namespace lorvane::test;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Для начала печати необходимо войти в режим просмотра, перейти ?");
+constexpr double kSealMm = 60;
+constexpr double kToleranceMm = 0.1;
+constexpr int kDpi = 300;
+
+double pixelsToMm(double pixels)
+{
+    return pixels * 25.4 / kDpi;
+}
+
+QImage renderPage(const QString& pdf)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf, prefix});
+    if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0)
+        return QImage(); // also while a spooled file is still being written
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 200;
+}
+
+// The ink's extent in millimetres from the page's corner. The renderer fills
+// every pixel an edge touches, so each edge lies within a pixel of the middle
+// of the outermost inked pixel.
+QRectF inkMm(const QImage& page)
+{
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (!isInk(line[x]))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return QRectF();
+    return QRectF(QPointF(pixelsToMm(left + 0.5), pixelsToMm(top + 0.5)),
+                  QPointF(pixelsToMm(right + 0.5), pixelsToMm(bottom + 0.5)));
+}
+
+// Non-white pixels of an image, in its own pixels (right and bottom exclusive).
+QRect inkPixels(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool nearlyEqual(const QRectF& a, const QRectF& b, double tolerance = kToleranceMm)
+{
+    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance
+           && std::abs(a.right() - b.right()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+QString describe(const QRectF& r)
+{
+    return QStringLiteral("(%1, %2) to (%3, %4) mm")
+        .arg(r.left(), 0, 'f', 2)
+        .arg(r.top(), 0, 'f', 2)
+        .arg(r.right(), 0, 'f', 2)
+        .arg(r.bottom(), 0, 'f', 2);
+}
+
+// Where the page shows a rectangle given in millimetres of the printable area.
+QRectF onPage(QPrinter& printer, const QRectF& inPrintableArea)
+{
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    return inPrintableArea.translated(printable.topLeft()).intersected(printable);
+}
+
+void printToPdf(FormFixture& f, const QString& path)
+{
+    f->printer.device().setOutputFormat(QPrinter::PdfFormat);
+    f->printer.device().setOutputFileName(path);
+}
+
+// Unlocks printing and makes the composed image solid ink, so that the
+// printed square shows to its corners.
+void composeSolidSeal(FormFixture& f)
+{
+    f.trigger(QStringLiteral("mnuFilePrintPreview"));
+    f->Picture3->imageBuffer().fill(Qt::black);
+}
+
+void pressMiniature(FormFixture& f, QPoint pixel)
+{
+    QTest::mousePress(f->Picture4->client(), Qt::LeftButton, {}, pixel);
+    QTest::mouseRelease(f->Picture4->client(), Qt::LeftButton, {}, pixel);
+}
+
+// Records the printer that page setup was shown over, and may act as the
+// person would in the dialog.
+class PrinterRecorder : public ScriptedPrompter {
+public:
+    QPrinter* printer = nullptr;
+    std::function<void(QPrinter&)> choose;
+
+    bool setUpPrinter(QWidget* owner, QPrinter& p, const QString& title) override
+    {
+        printer = &p;
+        if (choose)
+            choose(p);
+        return ScriptedPrompter::setUpPrinter(owner, p, title);
+    }
+};
+
+QFileInfoList pdfsIn(const QString& folder)
+{
+    return QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+} // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstPrintAsksToEnterThePreview_data();
+    void firstPrintAsksToEnterThePreview();
+    void previewButtonAloneDoesNotUnlockPrinting();
+    void printsTheSealSquareAtThePosition_data();
+    void printsTheSealSquareAtThePosition();
+    void printsTheImageLastComposed();
+    void failedPrintIsReportedAndLaterPrintsWork_data();
+    void failedPrintIsReportedAndLaterPrintsWork();
+    void printsThroughTheSystemQueue();
+    void pageSetupLeavesCancelErrorOn_data();
+    void pageSetupLeavesCancelErrorOn();
+    void pageSetupChoicesReachPrinting();
+    void realPageSetupDialogShowsThePrintingPrinter();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void PrintingTest::firstPrintAsksToEnterThePreview_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addRow("No") << false;
+    QTest::addRow("Yes") << true;
+}
+
+void PrintingTest::firstPrintAsksToEnterThePreview()
+{
+    QFETCH(bool, yes);
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("asked.pdf"));
+    QFile::remove(pdf);
+    printToPdf(f, pdf);
+    f.prompter.messageAnswers = {yes ? MessageAnswer::Yes : MessageAnswer::No};
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    const Shown& question = f.prompter.last();
+    QCOMPARE(question.text, kQuestion);
+    QCOMPARE(question.title, QString());
+    QCOMPARE(question.icon, MessageIcon::None);
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.defaultAnswer, MessageAnswer::Yes);
+    QCOMPARE(f->state.PrintPreviewShown, yes);
+    QCOMPARE(f->Picture3->isVisible(), yes);
+    QVERIFY(!QFile::exists(pdf));
+
+    // Only a Yes unlocks printing; a No asks again.
+    f.trigger(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), yes ? 1 : 2);
+    QCOMPARE(QFile::exists(pdf), yes);
+}
+
+void PrintingTest::previewButtonAloneDoesNotUnlockPrinting()
+{
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("button.pdf"));
+    printToPdf(f, pdf);
+
+    f.click(f->Command[4]);
+    QVERIFY(f->Picture3->isVisible());
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    QCOMPARE(f.prompter.last().text, kQuestion);
+    QVERIFY(!f->state.PrintPreviewShown);
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void PrintingTest::printsTheSealSquareAtThePosition_data()
+{
+    // A press on the miniature, in its pixels (15 twips each), and the seal's
+    // corner in millimetres of the printable area: 0.2 mm per twip, 180
+    // twips before the press.
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPointF>("cornerMm");
+    QTest::addRow("before any press") << false << QPoint() << QPointF(0, 0);
+    QTest::addRow("inside the page") << true << QPoint(40, 20) << QPointF(84, 24);
+    QTest::addRow("negative x, clipped") << true << QPoint(4, 40) << QPointF(-24, 84);
+    QTest::addRow("negative y, clipped") << true << QPoint(50, 2) << QPointF(114, -30);
+    QTest::addRow("near the right edge, clipped") << true << QPoint(66, 80) << QPointF(162, 204);
+    QTest::addRow("near the bottom edge, clipped") << true << QPoint(20, 100) << QPointF(24, 264);
+}
+
+void PrintingTest::printsTheSealSquareAtThePosition()
+{
+    QFETCH(bool, pressed);
+    QFETCH(QPoint, press);
+    QFETCH(QPointF, cornerMm);
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    printToPdf(f, pdf);
+    if (pressed)
+        pressMiniature(f, press);
+    composeSolidSeal(f);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    const QImage page = renderPage(pdf);
+    QVERIFY(!page.isNull());
+    const QRectF expected = onPage(f->printer.device(), QRectF(cornerMm, QSizeF(kSealMm, kSealMm)));
+    const QRectF printed = inkMm(page);
+    QVERIFY2(nearlyEqual(printed, expected),
+             qPrintable(describe(printed) + QStringLiteral(" printed, ") + describe(expected) + " expected"));
+}
+
+void PrintingTest::printsTheImageLastComposed()
+{
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("last.pdf"));
+    printToPdf(f, pdf);
+    f.createAndSelect(ElementKind::Rectangle);
+    f.press(600, 900);
+    f.move(2400, 3000);
+    f.release(2400, 3000);
+    f.trigger(QStringLiteral("mnuFilePrintPreview"));
+    const QImage composed = f->Picture3->Image().copy();
+    const QRect ink = inkPixels(composed);
+    QVERIFY(!ink.isEmpty());
+
+    // Leaving the preview, adding to the design and another seal colour
+    // change nothing until the next preview.
+    f.click(f->Command[5]);
+    QVERIFY(!f->Picture3->isVisible());
+    f.createAndSelect(ElementKind::Circle);
+    f.prompter.colorAnswers = {0x000000FFu};
+    f.click(f->Picture5->client());
+    QCOMPARE(f->Picture5->BackColor(), 0x000000FFu);
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    const QImage page = renderPage(pdf).convertToFormat(QImage::Format_RGB32);
+    const double mmPerPixel = kSealMm / composed.width();
+    const QRectF expected = onPage(f->printer.device(), QRectF(ink.left() * mmPerPixel, ink.top() * mmPerPixel,
+                                                              ink.width() * mmPerPixel, ink.height() * mmPerPixel));
+    // The renderer samples inner pixels of the picture, so their edges are
+    // good to one picture pixel only.
+    const QRectF printed = inkMm(page);
+    QVERIFY2(nearlyEqual(printed, expected, mmPerPixel),
+             qPrintable(describe(printed) + QStringLiteral(" printed, ") + describe(expected) + " expected"));
+    // The ink is the blue composed in, not the red chosen later (the
+    // renderer blends the dots' edges, so no exact colour is asked).
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (isInk(page.pixel(x, y)))
+                QVERIFY(qBlue(page.pixel(x, y)) > qRed(page.pixel(x, y)) + 50);
+    // Sent without lossy compression, which would smear the dots on paper.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("/DCTDecode"));
+}
+
+void PrintingTest::failedPrintIsReportedAndLaterPrintsWork_data()
+{
+    // Neither a printer nor a file, or a file that cannot be made.
+    QTest::addColumn<QString>("badOutput");
+    QTest::addRow("nowhere to print") << QString();
+    QTest::addRow("folder missing") << dir_.filePath(QStringLiteral("missing/seal.pdf"));
+}
+
+void PrintingTest::failedPrintIsReportedAndLaterPrintsWork()
+{
+    QFETCH(QString, badOutput);
+    FormFixture f;
+    QPrinter& printer = f->printer.device();
+    if (badOutput.isEmpty()) {
+        // What Qt starts with when the system has no printer.
+        printer.setOutputFileName(QString());
+        printer.setPrinterName(QString());
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    } else {
+        printToPdf(f, badOutput);
+    }
+    composeSolidSeal(f);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    QCOMPARE(f.prompter.last().icon, MessageIcon::Warning);
+    QVERIFY(f.prompter.last().text.contains(QStringLiteral("Печать не удалась")));
+    if (!badOutput.isEmpty())
+        QVERIFY(!QFile::exists(badOutput));
+
+    // A file chosen afterwards, as page setup would, is printed to.
+    const QString pdf = dir_.filePath(QStringLiteral("after-failure-%1.pdf").arg(QTest::currentDataTag()));
+    f->printer.device().setOutputFileName(pdf);
+    QCOMPARE(f->printer.device().outputFileName(), pdf);
+    f.trigger(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    QVERIFY(QFile::exists(pdf));
+}
+
+void PrintingTest::printsThroughTheSystemQueue()
+{
+    if (qEnvironmentVariableIsEmpty("LORVANE_CUPS_TEST"))
+        QSKIP("no print queue set up (LORVANE_CUPS_TEST unset)");
+    const QString outFolder = qEnvironmentVariable("LORVANE_CUPS_PDF_DIR");
+    QVERIFY(!outFolder.isEmpty());
+    const QString queue = QPrinterInfo::defaultPrinter().printerName();
+    QVERIFY2(!queue.isEmpty(), "no default printer");
+    FormFixture f;
+    QPrinter& printer = f->printer.device();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    pressMiniature(f, QPoint(40, 20));
+    composeSolidSeal(f);
+    // cups-pdf names a job's file after its title, so a job may replace an
+    // older file: the job is a file that is new or changed since the print.
+    QMap<QString, QDateTime> before;
+    for (const QFileInfo& file : pdfsIn(outFolder))
+        before.insert(file.fileName(), file.lastModified());
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+
+    // The file is complete once it renders.
+    QImage page;
+    const QDeadlineTimer deadline(30000);
+    while (page.isNull() && !deadline.hasExpired()) {
+        QTest::qWait(250);
+        for (const QFileInfo& file : pdfsIn(outFolder))
+            if (before.value(file.fileName()) != file.lastModified())
+                page = renderPage(file.filePath());
+    }
+    QVERIFY2(!page.isNull(), "no job arrived from the queue within 30 s");
+    const QRectF expected = onPage(printer, QRectF(84, 24, kSealMm, kSealMm));
+    const QRectF printed = inkMm(page);
+    QVERIFY2(nearlyEqual(printed, expected),
+             qPrintable(describe(printed) + QStringLiteral(" printed, ") + describe(expected) + " expected"));
+}
+
+void PrintingTest::pageSetupLeavesCancelErrorOn_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addRow("cancelled") << false;
+    QTest::addRow("confirmed") << true;
+}
+
+void PrintingTest::pageSetupLeavesCancelErrorOn()
+{
+    QFETCH(bool, confirmed);
+    FormFixture f;
+    CommonDialog& dialog = f->dlgCommonDialog;
+    dialog.Filter = QStringLiteral("Bitmaps|*.bmp");
+    dialog.FileName = QStringLiteral("before.bmp");
+    f.prompter.printerAnswers = {confirmed};
+
+    f.trigger(QStringLiteral("mnuFilePageSetup"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("printer")), 1);
+    QCOMPARE(f.prompter.last().title, QStringLiteral("Page Setup"));
+    QCOMPARE(dialog.DialogTitle, QStringLiteral("Page Setup"));
+    QVERIFY(dialog.CancelError);
+    QCOMPARE(dialog.Filter, QStringLiteral("Bitmaps|*.bmp"));
+    QCOMPARE(dialog.FileName, QStringLiteral("before.bmp"));
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+
+    // A cancelled colour dialog now ends in a failure: the seal colour stays.
+    f.click(f->Picture5->client());
+    QCOMPARE(f->Picture5->BackColor(), 0x00FF8080u);
+}
+
+void PrintingTest::pageSetupChoicesReachPrinting()
+{
+    PrinterRecorder recorder;
+    FormFixture f;
+    installPrompter(&recorder);
+    const QString chosen = dir_.filePath(QStringLiteral("chosen-in-setup.pdf"));
+    recorder.choose = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(chosen);
+    };
+    recorder.printerAnswers = {true};
+
+    f.trigger(QStringLiteral("mnuFilePageSetup"));
+    QCOMPARE(recorder.printer, &f->printer.device());
+    composeSolidSeal(f);
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(recorder.count(QStringLiteral("message")), 0);
+    QVERIFY(QFile::exists(chosen));
+}
+
+void PrintingTest::realPageSetupDialogShowsThePrintingPrinter()
+{
+    FormFixture f;
+    installPrompter(nullptr);
+    QPrinter* shownOver = nullptr;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            shownOver = dialog->printer();
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+
+    f.trigger(QStringLiteral("mnuFilePageSetup"));
+    installPrompter(&f.prompter);
+
+    QCOMPARE(shownOver, &f->printer.device());
+    QCOMPARE(title, QStringLiteral("Page Setup"));
+    QVERIFY(f->dlgCommonDialog.CancelError);
+}
+
+QTEST_MAIN(PrintingTest)
+#include "test_printing.moc"
