@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace lorvane {
 
@@ -445,24 +446,54 @@ double FrmMain::outerTop() const { return toTwips(frameGeometry().y()); }
 double FrmMain::outerWidth() const { return toTwips(frameGeometry().width()); }
 double FrmMain::outerHeight() const { return toTwips(frameGeometry().height()); }
 
-double FrmMain::layoutOuterWidth() const
+void FrmMain::setOuterPlacement(double left, double top, std::optional<double> width,
+                                std::optional<double> height)
 {
-    return toTwips(sizeHint().width() + frameGeometry().width() - geometry().width());
+    WantedPlacement wanted;
+    wanted.position = QPoint(toPixels(left), toPixels(top));
+    if (width)
+        wanted.width = toPixelLength(*width);
+    if (height)
+        wanted.height = toPixelLength(*height);
+    wanted_ = wanted;
+    applyWantedPlacement();
 }
 
-double FrmMain::layoutOuterHeight() const
+// Window managers add the frame only once the window is shown, so the outer
+// placement is applied again when the frame is known; the border is fixed
+// for the person, not for the program.
+void FrmMain::applyWantedPlacement()
 {
-    return toTwips(sizeHint().height() + frameGeometry().height() - geometry().height());
-}
-
-void FrmMain::setOuterPlacement(double left, double top, double width, double height)
-{
-    // The border is fixed for the person, not for the program.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize inner(std::max(1, toPixelLength(width) - frame.width()),
-                      std::max(1, toPixelLength(height) - frame.height()));
-    setFixedSize(inner);
-    QWidget::move(toPixels(left), toPixels(top));
+    const QSize layout = sizeHint();
+    const int width = wanted_->width ? *wanted_->width - frame.width() : layout.width();
+    const int height = wanted_->height ? *wanted_->height - frame.height() : layout.height();
+    setFixedSize(std::max(1, width), std::max(1, height));
+    QWidget::move(wanted_->position);
+}
+
+bool FrmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show && wanted_)
+        waitForFrame(40);
+    return handled;
+}
+
+// The frame arrives from the window manager a little after the window shows,
+// with no event of its own; where none is ever reported, the placement
+// stands as first applied.
+void FrmMain::waitForFrame(int triesLeft)
+{
+    if (!wanted_)
+        return;
+    const bool frameKnown = !(frameGeometry().size() - geometry().size()).isNull();
+    if (frameKnown || triesLeft == 0) {
+        applyWantedPlacement();
+        wanted_.reset();
+        return;
+    }
+    QTimer::singleShot(25, this, [this, triesLeft] { waitForFrame(triesLeft - 1); });
 }
 
 void FrmMain::Load()

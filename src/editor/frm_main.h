@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -31,10 +32,10 @@ public:
     double outerTop() const;
     double outerWidth() const;
     double outerHeight() const;
-    void setOuterPlacement(double left, double top, double width, double height);
-    // The outer size that shows the whole layout.
-    double layoutOuterWidth() const;
-    double layoutOuterHeight() const;
+    // No width or height: the outer size that shows the whole layout. The
+    // frame may not be known before the window is shown; the size is made
+    // right once it is.
+    void setOuterPlacement(double left, double top, std::optional<double> width, std::optional<double> height);
 
     // Toolbar, nudge and panel buttons, by number (Command1 to Command30).
     std::array<CommandButton*, 31> Command{};
@@ -80,6 +81,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildToolbar(QWidget* client);
@@ -91,6 +93,15 @@ private:
     void Unload();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name);
+    void applyWantedPlacement();
+    void waitForFrame(int triesLeft);
+
+    // The outer placement asked for, in pixels, until the frame is known.
+    struct WantedPlacement {
+        QPoint position;
+        std::optional<int> width, height; // none: the layout's
+    };
+    std::optional<WantedPlacement> wanted_;
 };
 
 } // namespace lorvane

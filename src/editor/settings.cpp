@@ -11,11 +11,10 @@ namespace {
 const QString kApp = QStringLiteral("Lorvane");
 const QString kSection = QStringLiteral("Settings");
 
-// A key that is missing or holds no number reads as its default.
-double readPlacement(const QString& key, double defaultValue)
+// A key that is missing or holds no number counts as not stored.
+std::optional<double> readPlacement(const QString& key)
 {
-    const QString text = getSetting(kApp, kSection, key, QString());
-    return parseNumber(text).value_or(defaultValue);
+    return parseNumber(getSetting(kApp, kSection, key, QString()));
 }
 
 } // namespace
@@ -42,15 +41,11 @@ void initialiseEditorState(FrmMain& form)
 
 void restorePlacement(FrmMain& form)
 {
-    // Each value is read when it is applied.
-    form.setOuterPlacement(readPlacement(QStringLiteral("MainLeft"), 1000), form.outerTop(), form.outerWidth(),
-                           form.outerHeight());
-    form.setOuterPlacement(form.outerLeft(), readPlacement(QStringLiteral("MainTop"), 1000), form.outerWidth(),
-                           form.outerHeight());
-    form.setOuterPlacement(form.outerLeft(), form.outerTop(),
-                           readPlacement(QStringLiteral("MainWidth"), form.layoutOuterWidth()), form.outerHeight());
-    form.setOuterPlacement(form.outerLeft(), form.outerTop(), form.outerWidth(),
-                           readPlacement(QStringLiteral("MainHeight"), form.layoutOuterHeight()));
+    const double left = readPlacement(QStringLiteral("MainLeft")).value_or(1000);
+    const double top = readPlacement(QStringLiteral("MainTop")).value_or(1000);
+    const std::optional<double> width = readPlacement(QStringLiteral("MainWidth"));
+    const std::optional<double> height = readPlacement(QStringLiteral("MainHeight"));
+    form.setOuterPlacement(left, top, width, height);
 }
 
 void savePlacement(FrmMain& form)

@@ -96,6 +96,15 @@ void ListBox::RemoveItem(int index)
     setCurrentRow(-1);
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // A click beside the items or a Ctrl-click on the selected one leaves the
+    // selection as it is: a person cannot empty the list's selection.
+    if (!index.isValid() || (event && event->type() == QEvent::MouseButtonRelease))
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect;
+}
+
 int ListBox::ListIndex() const
 {
     const auto selected = selectedItems();

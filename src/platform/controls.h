@@ -61,6 +61,10 @@ public:
     void selectItem(int index); // as a person would, so Click runs
 
     Handler onClick;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 class CommandButton : public QToolButton {

@@ -168,7 +168,12 @@ void PictureBox::LineBox(float x1, float y1, float x2, float y2)
     boxPen.setCapStyle(Qt::SquareCap);
     painter.setPen(boxPen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2))).normalized());
+    // Qt strokes a rectangle one pixel beyond its right and bottom edges; the
+    // outline runs through both corner pixels.
+    const QPoint a(toPixels(x1), toPixels(y1));
+    const QPoint b(toPixels(x2), toPixels(y2));
+    painter.drawRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                           QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1)));
     CurrentX = x2;
     CurrentY = y2;
     imageChanged();
