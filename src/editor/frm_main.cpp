@@ -24,13 +24,6 @@ using pictures::ButtonPicture;
 constexpr double kClientWidth = 9510;
 constexpr double kClientHeight = 6735;
 
-struct ButtonRow {
-    int number;
-    double left, top, width, height;
-    ButtonPicture picture;
-    const char16_t* tooltip;
-};
-
 // The toolbar along the top, 615 twips high.
 constexpr ButtonRow kToolbar[] = {
     {4, 0, 0, 735, 615, ButtonPicture::VideoCamera, u""},
@@ -146,14 +139,21 @@ FrmMain::~FrmMain()
 
 void FrmMain::buildToolbar(QWidget* client)
 {
-    for (const ButtonRow& row : kToolbar) {
-        auto* button = new CommandButton(client, QStringLiteral("Command%1").arg(row.number));
-        placeInTwips(button, row.left, row.top, row.width, row.height);
-        button->setIcon(pictures::buttonIcon(row.picture));
-        button->setIconSize(QSize(32, 32));
-        button->setToolTip(QString::fromUtf16(row.tooltip));
-        Command[static_cast<size_t>(row.number)] = button;
-    }
+    for (const ButtonRow& row : kToolbar)
+        addButton(client, row);
+}
+
+void FrmMain::addButton(QWidget* client, const ButtonRow& row)
+{
+    auto* button = new CommandButton(client, QStringLiteral("Command%1").arg(row.number));
+    placeInTwips(button, row.left, row.top, row.width, row.height);
+    button->setIcon(pictures::buttonIcon(row.picture));
+    const int iconSize = row.width > 400 ? 32 : 16; // the nudge buttons are small
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setToolTip(QString::fromUtf16(row.tooltip));
+    if (row.picture == ButtonPicture::NudgeUp || row.picture == ButtonPicture::NudgeDown)
+        button->setCursor(Qt::ArrowCursor);
+    Command[static_cast<size_t>(row.number)] = button;
 }
 
 void FrmMain::buildPanel(QWidget* client)
@@ -176,16 +176,8 @@ void FrmMain::buildPanel(QWidget* client)
     Text4 = makeEditor(QStringLiteral("Text4"), 5400, 2280);
     Text5 = makeEditor(QStringLiteral("Text5"), 6720, 2280);
 
-    for (const ButtonRow& row : kPanelButtons) {
-        auto* button = new CommandButton(client, QStringLiteral("Command%1").arg(row.number));
-        placeInTwips(button, row.left, row.top, row.width, row.height);
-        button->setIcon(pictures::buttonIcon(row.picture));
-        button->setIconSize(QSize(row.width > 400 ? 32 : 16, row.width > 400 ? 32 : 16));
-        button->setToolTip(QString::fromUtf16(row.tooltip));
-        if (row.picture == ButtonPicture::NudgeUp || row.picture == ButtonPicture::NudgeDown)
-            button->setCursor(Qt::ArrowCursor);
-        Command[static_cast<size_t>(row.number)] = button;
-    }
+    for (const ButtonRow& row : kPanelButtons)
+        addButton(client, row);
 
     Combo1 = new ComboBox(client, QStringLiteral("Combo1"));
     placeInTwips(Combo1, 5400, 3000, 1335, 480);

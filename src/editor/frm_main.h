@@ -7,6 +7,7 @@
 #include "platform/common_dialog.h"
 #include "platform/controls.h"
 #include "platform/picture_box.h"
+#include "platform/pictures.h"
 #include "platform/printer.h"
 
 #include <QMainWindow>
@@ -17,6 +18,14 @@ class QAction;
 class QMenu;
 
 namespace lorvane {
+
+// A button of the layout: its number, place in twips, picture and tooltip.
+struct ButtonRow {
+    int number;
+    double left, top, width, height;
+    pictures::ButtonPicture picture;
+    const char16_t* tooltip;
+};
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -85,6 +94,7 @@ protected:
 
 private:
     void buildToolbar(QWidget* client);
+    void addButton(QWidget* client, const ButtonRow& row);
     void buildPanel(QWidget* client);
     void buildCanvas(QWidget* client);
     void buildStrip(QWidget* client);

@@ -19,21 +19,6 @@ QString selectedItem(const FrmMain& f) { return f.List1->Text(); }
 
 bool begins(const QString& item, const char16_t* literal) { return itemBeginsWith(item, literal); }
 
-// A size must be a number and not negative.
-std::optional<float> sizeValue(std::optional<double> v)
-{
-    if (!v || *v < 0)
-        return std::nullopt;
-    return static_cast<float>(*v);
-}
-
-std::optional<float> coordinateValue(std::optional<double> v)
-{
-    if (!v)
-        return std::nullopt;
-    return static_cast<float>(*v);
-}
-
 void showCircleRadius(FrmMain& f)
 {
     ShapeControl* shape = f.state.cur.CurShape;
@@ -57,95 +42,81 @@ void showCircularTextRadius(FrmMain& f)
     f.Text2->setTextQuiet(formatNumber(r));
 }
 
+// What a numeric editor's value does, by the selected item's leading
+// characters, tried in order; the first that matches decides.
+enum class ValueKind { Size, Coordinate, Unused };
+
+struct EditorRule {
+    const char16_t* test;
+    ValueKind value;
+    void (*apply)(FrmMain& f, float v);
+};
+
+// Rectangles stay centred on the canvas: the width about x = 2500, the height about y = 2500.
+constexpr EditorRule kText1Rules[] = {
+    {u"ПРЯМОУГ.", ValueKind::Size,
+     [](FrmMain& f, float v) {
+         if (ShapeControl* shape = f.state.cur.CurShape) {
+             shape->setLeft(static_cast<float>((kCanvasExtent - v) / 2));
+             shape->setWidth(v);
+         }
+     }},
+    {u"ТЕК", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurLabel) f.state.cur.CurLabel->setLeft(v); }},
+    {u"РИС", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurImage) f.state.cur.CurImage->setLeft(v); }},
+    {u"ЛИН", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurLine) f.state.cur.CurLine->setY1(v); }},
+};
+
+// Circles and circular texts show their radius whatever was written.
+constexpr EditorRule kText2Rules[] = {
+    {u"ПРЯМОУГ.", ValueKind::Size,
+     [](FrmMain& f, float v) {
+         if (ShapeControl* shape = f.state.cur.CurShape) {
+             shape->setTop(static_cast<float>((kCanvasExtent - v) / 2));
+             shape->setHeight(v);
+         }
+     }},
+    {u"ТЕК", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurLabel) f.state.cur.CurLabel->setTop(v); }},
+    {u"РИС", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurImage) f.state.cur.CurImage->setTop(v); }},
+    {u"ЛИН", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurLine) f.state.cur.CurLine->setX1(v); }},
+    {u"КРУГ", ValueKind::Unused, [](FrmMain& f, float) { showCircleRadius(f); }},
+    {u"КР.", ValueKind::Unused, [](FrmMain& f, float) { showCircularTextRadius(f); }},
+};
+
+constexpr EditorRule kText4Rules[] = {
+    {u"РИС", ValueKind::Size, [](FrmMain& f, float v) { if (f.state.cur.CurImage) f.state.cur.CurImage->setWidth(v); }},
+    {u"ЛИН", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurLine) f.state.cur.CurLine->setX2(v); }},
+};
+
+constexpr EditorRule kText5Rules[] = {
+    {u"РИС", ValueKind::Size, [](FrmMain& f, float v) { if (f.state.cur.CurImage) f.state.cur.CurImage->setHeight(v); }},
+    {u"ЛИН", ValueKind::Coordinate, [](FrmMain& f, float v) { if (f.state.cur.CurLine) f.state.cur.CurLine->setY2(v); }},
+};
+
+// An empty text, a text that is no number and a negative size change nothing.
+template <size_t N> void applyEditor(FrmMain& f, const TextBox& editor, const EditorRule (&rules)[N])
+{
+    const QString text = editor.text();
+    if (text.isEmpty())
+        return;
+    const QString item = selectedItem(f);
+    for (const EditorRule& rule : rules) {
+        if (!begins(item, rule.test))
+            continue;
+        const std::optional<double> v = parseNumber(text);
+        if (rule.value == ValueKind::Unused)
+            rule.apply(f, 0);
+        else if (v && !(rule.value == ValueKind::Size && *v < 0))
+            rule.apply(f, static_cast<float>(*v));
+        return;
+    }
+}
+
 } // namespace
 
-void Text1Change(FrmMain& f)
-{
-    const QString text = f.Text1->text();
-    if (text.isEmpty())
-        return;
-    const QString item = selectedItem(f);
-    const CurrentElement& cur = f.state.cur;
-    const std::optional<double> v = parseNumber(text);
-    if (begins(item, u"ПРЯМОУГ.")) {
-        if (const auto width = sizeValue(v); width && cur.CurShape) {
-            cur.CurShape->setLeft(static_cast<float>((kCanvasExtent - *width) / 2));
-            cur.CurShape->setWidth(*width);
-        }
-    } else if (begins(item, u"ТЕК")) {
-        if (const auto left = coordinateValue(v); left && cur.CurLabel)
-            cur.CurLabel->setLeft(*left);
-    } else if (begins(item, u"РИС")) {
-        if (const auto left = coordinateValue(v); left && cur.CurImage)
-            cur.CurImage->setLeft(*left);
-    } else if (begins(item, u"ЛИН")) {
-        if (const auto y = coordinateValue(v); y && cur.CurLine)
-            cur.CurLine->setY1(*y);
-    }
-}
-
-void Text2Change(FrmMain& f)
-{
-    const QString text = f.Text2->text();
-    if (text.isEmpty())
-        return;
-    const QString item = selectedItem(f);
-    const CurrentElement& cur = f.state.cur;
-    const std::optional<double> v = parseNumber(text);
-    if (begins(item, u"ПРЯМОУГ.")) {
-        if (const auto height = sizeValue(v); height && cur.CurShape) {
-            cur.CurShape->setTop(static_cast<float>((kCanvasExtent - *height) / 2));
-            cur.CurShape->setHeight(*height);
-        }
-    } else if (begins(item, u"ТЕК")) {
-        if (const auto top = coordinateValue(v); top && cur.CurLabel)
-            cur.CurLabel->setTop(*top);
-    } else if (begins(item, u"РИС")) {
-        if (const auto top = coordinateValue(v); top && cur.CurImage)
-            cur.CurImage->setTop(*top);
-    } else if (begins(item, u"ЛИН")) {
-        if (const auto x = coordinateValue(v); x && cur.CurLine)
-            cur.CurLine->setX1(*x);
-    } else if (begins(item, u"КРУГ")) {
-        showCircleRadius(f);
-    } else if (begins(item, u"КР.")) {
-        showCircularTextRadius(f);
-    }
-}
-
-void Text4Change(FrmMain& f)
-{
-    const QString text = f.Text4->text();
-    if (text.isEmpty())
-        return;
-    const QString item = selectedItem(f);
-    const CurrentElement& cur = f.state.cur;
-    const std::optional<double> v = parseNumber(text);
-    if (begins(item, u"РИС")) {
-        if (const auto width = sizeValue(v); width && cur.CurImage)
-            cur.CurImage->setWidth(*width);
-    } else if (begins(item, u"ЛИН")) {
-        if (const auto x = coordinateValue(v); x && cur.CurLine)
-            cur.CurLine->setX2(*x);
-    }
-}
-
-void Text5Change(FrmMain& f)
-{
-    const QString text = f.Text5->text();
-    if (text.isEmpty())
-        return;
-    const QString item = selectedItem(f);
-    const CurrentElement& cur = f.state.cur;
-    const std::optional<double> v = parseNumber(text);
-    if (begins(item, u"РИС")) {
-        if (const auto height = sizeValue(v); height && cur.CurImage)
-            cur.CurImage->setHeight(*height);
-    } else if (begins(item, u"ЛИН")) {
-        if (const auto y = coordinateValue(v); y && cur.CurLine)
-            cur.CurLine->setY2(*y);
-    }
-}
+void Text1Change(FrmMain& f) { applyEditor(f, *f.Text1, kText1Rules); }
+void Text2Change(FrmMain& f) { applyEditor(f, *f.Text2, kText2Rules); }
+void Text4Change(FrmMain& f) { applyEditor(f, *f.Text4, kText4Rules); }
+void Text5Change(FrmMain& f) { applyEditor(f, *f.Text5, kText5Rules); }
 
 void Text2Click(FrmMain& f)
 {

@@ -4,24 +4,14 @@
 
 namespace lorvane {
 
-namespace {
-
-void plot(PictureBox& canvas, const DotStore& store)
-{
-    for (const Dot& dot : store.dots())
-        canvas.PSet(static_cast<float>(dot.x), static_cast<float>(dot.y));
-}
-
-} // namespace
-
 void RedrawPathTexts(FrmMain& form)
 {
     PictureBox& canvas = *form.Picture1;
     canvas.Cls();
     for (const DotStore& store : form.state.triangular.slotStores)
-        plot(canvas, store);
+        canvas.PSetAll(store.dots());
     for (const DotStore& store : form.state.circular.slotStores)
-        plot(canvas, store);
+        canvas.PSetAll(store.dots());
 }
 
 } // namespace lorvane

@@ -130,6 +130,12 @@ QPen PictureBox::pen() const
 
 void PictureBox::PSet(float x, float y)
 {
+    plotPoint(x, y);
+    imageChanged();
+}
+
+void PictureBox::plotPoint(float x, float y)
+{
     const int px = toPixels(x);
     const int py = toPixels(y);
     if (DrawWidth <= 1) {
@@ -139,7 +145,6 @@ void PictureBox::PSet(float x, float y)
         QPainter painter(&image_);
         painter.fillRect(QRect(px - DrawWidth / 2, py - DrawWidth / 2, DrawWidth, DrawWidth), toQColor(ForeColor));
     }
-    imageChanged();
 }
 
 int64_t PictureBox::Point(float x, float y) const

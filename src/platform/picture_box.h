@@ -40,6 +40,13 @@ public:
 
     void Cls();
     void PSet(float x, float y);
+    // PSet of every point (anything with x and y in twips), repainting once.
+    template <typename Points> void PSetAll(const Points& points)
+    {
+        for (const auto& point : points)
+            plotPoint(static_cast<float>(point.x), static_cast<float>(point.y));
+        imageChanged();
+    }
     int64_t Point(float x, float y) const; // -1 outside the drawing area
     void Line(float x1, float y1, float x2, float y2);
     void LineBox(float x1, float y1, float x2, float y2);
@@ -63,6 +70,7 @@ protected:
 private:
     class Client;
     void resizeImage();
+    void plotPoint(float x, float y);
     QPen pen() const;
     QWidget* client_;
     bool border_;
