@@ -3,17 +3,41 @@
 #include "editor/frm_main.h"
 #include "editor/slot_objects.h"
 #include "platform/colors.h"
+#include "platform/units.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lorvane {
 
 namespace {
 
-void plotDots(PictureBox& surface, const DotStore& store)
+constexpr QRgb kRgbBits = 0x00FFFFFF;
+constexpr QRgb kWhite = 0x00FFFFFF;
+constexpr int kBandRows = 16;
+constexpr unsigned kTwipsPerPixelUnsigned = kTwipsPerPixel;
+
+size_t maskIndex(int i, int j) { return static_cast<size_t>(i) * kPreviewLattice + static_cast<size_t>(j); }
+
+// A large render holds tens of thousands of dots, so they go straight into the
+// image, each where PSet with a draw width of 1 would plot it: the pixel under
+// the single-precision point, nothing outside the surface. For a point that is
+// not negative, the floor of x / 15 is the whole twips divided by 15.
+void plotDots(QImage& image, QRgb ink, const DotStore& store)
 {
-    for (const Dot& dot : store.dots())
-        surface.PSet(static_cast<float>(dot.x), static_cast<float>(dot.y));
+    const float right = static_cast<float>(image.width() * kTwipsPerPixel);
+    const float bottom = static_cast<float>(image.height() * kTwipsPerPixel);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Dot& dot : store.dots()) {
+        const auto x = static_cast<float>(dot.x);
+        const auto y = static_cast<float>(dot.y);
+        if (!(x >= 0 && y >= 0 && x < right && y < bottom))
+            continue;
+        const unsigned px = static_cast<unsigned>(x) / kTwipsPerPixelUnsigned;
+        const unsigned py = static_cast<unsigned>(y) / kTwipsPerPixelUnsigned;
+        reinterpret_cast<QRgb*>(bits + py * static_cast<size_t>(stride))[px] = ink;
+    }
 }
 
 } // namespace
@@ -73,10 +97,14 @@ void DrawElementsIntoPreview(FrmMain& f)
         surface.Circle(static_cast<float>(kCanvasCenter), static_cast<float>(kCanvasCenter), radius);
     }
     surface.DrawWidth = 1;
+    // Every slot's stored dots, whether or not its element is shown.
+    const QRgb ink = toQColor(surface.ForeColor).rgb();
     for (const DotStore& store : f.state.triangular.slotStores)
-        plotDots(surface, store);
+        plotDots(surface.imageBuffer(), ink, store);
     for (const DotStore& store : f.state.circular.slotStores)
-        plotDots(surface, store);
+        plotDots(surface.imageBuffer(), ink, store);
+    surface.imageChanged();
+    // A triangle's sides are shown and hidden together; the left one decides.
     for (int n = 1; n <= 9; ++n) {
         if (!triangleSide(f, n, 2)->Visible())
             continue;
@@ -90,30 +118,46 @@ void DrawElementsIntoPreview(FrmMain& f)
 
 // Every lattice sample that is not pure white becomes one pixel of the seal
 // colour. Sample (1 + 15i, 1 + 15j) twips is pixel (i, j), so the scan reads
-// the image's scan lines directly.
+// the image's scan lines in one pass instead of asking for each point. The
+// flags of one column lie together, so both passes walk a band of rows at a
+// time: each scan line is read in order and each column's flags are written
+// in order.
 void RecolorPreview(FrmMain& f)
 {
     PictureBox& surface = *f.Picture3;
     std::vector<unsigned char>& mask = f.state.PreviewMask;
     std::fill(mask.begin(), mask.end(), 0);
-    const QImage& image = surface.Image();
-    const int columns = std::min(kPreviewLattice, image.width());
-    const int rows = std::min(kPreviewLattice, image.height());
-    for (int j = 0; j < rows; ++j) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(j));
+    const QImage& composed = surface.Image();
+    const int columns = std::min(kPreviewLattice, composed.width());
+    const int rows = std::min(kPreviewLattice, composed.height());
+    std::array<const QRgb*, kBandRows> source{};
+    for (int top = 0; top < rows; top += kBandRows) {
+        const int band = std::min(kBandRows, rows - top);
+        for (int b = 0; b < band; ++b)
+            source[static_cast<size_t>(b)] = reinterpret_cast<const QRgb*>(composed.constScanLine(top + b));
         for (int i = 0; i < columns; ++i) {
-            if ((line[i] & 0x00FFFFFF) != 0x00FFFFFF)
-                mask[static_cast<size_t>(i * kPreviewLattice + j)] = 1;
+            unsigned char* flags = &mask[maskIndex(i, top)];
+            for (int b = 0; b < band; ++b) {
+                if ((source[static_cast<size_t>(b)][i] & kRgbBits) != kWhite)
+                    flags[b] = 1;
+            }
         }
     }
     surface.Cls();
     surface.DrawWidth = 1;
     QImage& target = surface.imageBuffer();
     const QRgb ink = toQColor(surface.ForeColor).rgb();
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            if (mask[static_cast<size_t>(i * kPreviewLattice + j)])
-                reinterpret_cast<QRgb*>(target.scanLine(j))[i] = ink;
+    std::array<QRgb*, kBandRows> lines{};
+    for (int top = 0; top < rows; top += kBandRows) {
+        const int band = std::min(kBandRows, rows - top);
+        for (int b = 0; b < band; ++b)
+            lines[static_cast<size_t>(b)] = reinterpret_cast<QRgb*>(target.scanLine(top + b));
+        for (int i = 0; i < columns; ++i) {
+            const unsigned char* flags = &mask[maskIndex(i, top)];
+            for (int b = 0; b < band; ++b) {
+                if (flags[b])
+                    lines[static_cast<size_t>(b)][i] = ink;
+            }
         }
     }
     surface.imageChanged();
