@@ -139,14 +139,14 @@ void LineControl::paintEvent(QPaintEvent*)
                      QPoint(toPixels(x2_), toPixels(y2_)) - origin);
 }
 
-QFont makeFont(const FontSpec& spec, bool smooth)
+QFont makeFont(const FontSpec& wanted, bool smooth)
 {
-    QFont font(spec.name);
-    font.setPixelSize(pointsToPixels(spec.size));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethrough);
+    QFont font(wanted.name);
+    font.setPixelSize(pointsToPixels(wanted.size));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikethrough);
     if (!smooth)
         font.setStyleStrategy(QFont::NoAntialias);
     return font;

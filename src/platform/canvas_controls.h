@@ -81,7 +81,7 @@ struct FontSpec {
 
 // A font for painting: the size in pixels at 96 dpi; text meant to be sampled
 // as ink is painted without smoothing so that its pixels are pure.
-QFont makeFont(const FontSpec& spec, bool smooth = true);
+QFont makeFont(const FontSpec& wanted, bool smooth = true);
 
 class LabelControl : public BoxControl {
     Q_OBJECT
