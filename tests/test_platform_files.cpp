@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDataStream>
 #include <QtEndian>
 
 using namespace lorvane;
@@ -328,11 +329,12 @@ void TestPlatformFiles::savedResolutionGivesRequestedSize()
 
     const QByteArray bytes = readAll(path);
     QVERIFY(bytes.size() >= 46);
-    // Copied out so that the compiler can see the reads stay inside the header.
-    const QByteArray fields = bytes.mid(38, 8);
-    QCOMPARE(fields.size(), 8);
-    const qint32 dotsX = qFromLittleEndian<qint32>(fields.constData());
-    const qint32 dotsY = qFromLittleEndian<qint32>(fields.constData() + 4);
+    // biXPelsPerMeter and biYPelsPerMeter of the bitmap's info header.
+    QDataStream fields(bytes.mid(38, 8));
+    fields.setByteOrder(QDataStream::LittleEndian);
+    qint32 dotsX = 0;
+    qint32 dotsY = 0;
+    fields >> dotsX >> dotsY;
     QCOMPARE(dotsX, qRound(pixels.width() / (widthMm / 1000)));
     QCOMPARE(dotsY, qRound(pixels.height() / (heightMm / 1000)));
     // Rounding to whole dots per metre costs well under a tenth of a millimetre.
