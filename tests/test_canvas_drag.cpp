@@ -1,13 +1,10 @@
 // Pressing, dragging and releasing on the canvas: the geometry each kind takes
 // from the pointer and the editor texts the drag writes.
 #include "form_fixture.h"
+#include "test_helpers.h"
 
-#include "platform/units.h"
-
-#include <QApplication>
 #include <QMap>
 #include <QTest>
-#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -156,8 +153,6 @@ Events handlerEvents(FormFixture& f)
     };
 }
 
-QPoint pixel(double x, double y) { return QPoint(toPixels(x), toPixels(y)); }
-
 Events canvasEvents(FormFixture& f, Qt::MouseButton button)
 {
     return [&f, button](char action, double x, double y) {
@@ -175,27 +170,15 @@ Events canvasEvents(FormFixture& f, Qt::MouseButton button)
 Events windowEvents(FormFixture& f, Qt::MouseButton button)
 {
     return [&f, button](char action, double x, double y) {
-        QWindow* window = f->windowHandle();
-        const QPoint at = f->Picture1->client()->mapTo(&f.form(), pixel(x, y));
+        QWidget* canvas = f->Picture1->client();
         if (action == 'p')
-            QTest::mousePress(window, button, {}, at);
+            f.pressThroughWindow(canvas, pixelOf(x, y), button);
         else if (action == 'm')
-            QTest::mouseMove(window, at);
+            f.moveThroughWindow(canvas, pixelOf(x, y));
         else
-            QTest::mouseRelease(window, button, {}, at);
+            f.releaseThroughWindow(canvas, pixelOf(x, y), button);
     };
 }
-
-// Qt 6 reports an editable combo box's text as chosen when the box loses the
-// focus, and closing the window takes it away while the window is being
-// destroyed; the focus is taken here first, while the window still stands.
-struct LeaveEditorFirst {
-    ~LeaveEditorFirst()
-    {
-        if (QWidget* editor = QApplication::focusWidget())
-            editor->clearFocus();
-    }
-};
 
 } // namespace
 
@@ -321,7 +304,6 @@ void CanvasDragTest::pointerPositions()
     QFETCH(QStringList, checks);
 
     FormFixture f;
-    const LeaveEditorFirst leave;
     const std::optional<ElementKind> selected = kindNamed(kind);
     if (selected)
         f.createAndSelect(*selected);
@@ -357,7 +339,6 @@ void CanvasDragTest::verticesAreSharedByKindsAndSlots()
 void CanvasDragTest::renderedDotsStayWhileGuidesMove()
 {
     FormFixture f;
-    const LeaveEditorFirst leave;
     f.createAndSelect(ElementKind::CircularText);
     play("p 0 0; m 500 500; r 0 0", handlerEvents(f));
     f.type(f->Text6, "SEAL");
@@ -435,7 +416,7 @@ void CanvasDragTest::realPointer()
     }
     if (covering) {
         QVERIFY(covering->isVisible());
-        QVERIFY(covering->geometry().contains(pixel(pressAt.x(), pressAt.y())));
+        QVERIFY(covering->geometry().contains(pixelOf(pressAt.x(), pressAt.y())));
     }
 
     const Events send = viaWindow ? windowEvents(f, button) : canvasEvents(f, button);

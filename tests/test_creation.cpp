@@ -1,8 +1,7 @@
 // Creating elements from the toolbar and the Create menu: numbering by the
 // lowest free slot, the end of the list, and nothing else touched.
 #include "form_fixture.h"
-
-#include "model/design_places.h"
+#include "test_helpers.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,75 +14,16 @@ Q_DECLARE_METATYPE(lorvane::ElementKind)
 
 namespace {
 
-QString nameOf(const QObject* object) { return object ? object->objectName() : QString(); }
-
-QStringList storeState(const DotStore& store)
-{
-    QStringList lines{QString::number(store.count())};
-    for (const Dot& dot : store.dots())
-        lines << QStringLiteral("%1,%2").arg(dot.x).arg(dot.y);
-    return lines;
-}
-
 // Everything a creation must leave alone, one line per value.
 QStringList formState(FrmMain& f)
 {
-    QStringList s;
-    for (TextBox* editor : {f.Text1, f.Text2, f.Text4, f.Text5, f.Text6})
-        s << nameOf(editor) + "=" + editor->text();
-    for (ComboBox* combo : {f.Combo1, f.Combo2})
-        s << nameOf(combo) + "=" + combo->text();
-    for (QWidget* control : f.findChildren<QWidget*>())
-        if (!control->isEnabled())
-            s << nameOf(control) + " disabled";
-    for (int n : {1, 2, 6, 7})
-        s << f.Label[size_t(n)]->Caption();
-    s << QString::number(f.List1->height()) << QString::number(f.List2->isVisible());
-    s << QString::number(f.Picture1->client()->cursor().shape()) << QString::number(f.Picture1->Picture().cacheKey())
-      << QString::number(f.Image[7]->Picture().cacheKey());
-    const CurrentElement& c = f.state.cur;
-    s << nameOf(c.CurShape) << nameOf(c.CurInnerShape) << nameOf(c.CurLine) << nameOf(c.CurLabel)
-      << nameOf(c.CurImage);
-    for (const LineControl* line : c.CurPathLine)
-        s << nameOf(line);
+    QStringList s = panelState(f);
     for (const PathTextStores* stores : {&f.state.circular, &f.state.triangular}) {
         s << storeState(stores->build) << storeState(stores->last);
         for (const DotStore& slot : stores->slotStores)
             s << storeState(slot);
     }
-    for (int n = 1; n <= 49; ++n) {
-        const ShapeControl& shape = *f.Shape[size_t(n)];
-        s << QStringLiteral("Shape%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                 .arg(n)
-                 .arg(shape.Visible())
-                 .arg(shape.Left())
-                 .arg(shape.Top())
-                 .arg(shape.Width())
-                 .arg(shape.Height())
-                 .arg(shape.Shape)
-                 .arg(shape.BorderStyle)
-                 .arg(shape.BorderColor);
-    }
-    for (int n = 1; n <= 70; ++n) {
-        const LineControl& line = *f.Line[size_t(n)];
-        s << QStringLiteral("Line%1 %2 %3 %4 %5 %6 %7 %8")
-                 .arg(n)
-                 .arg(line.Visible())
-                 .arg(line.X1())
-                 .arg(line.Y1())
-                 .arg(line.X2())
-                 .arg(line.Y2())
-                 .arg(line.BorderStyle)
-                 .arg(line.BorderColor);
-    }
-    for (int number : kTextLabelNumbers) {
-        const LabelControl& label = *f.Label[size_t(number)];
-        s << QStringLiteral("Label%1 %2 %3 %4 %5").arg(number).arg(label.Visible()).arg(label.Left()).arg(
-                 label.Top()).arg(label.ForeColor());
-    }
-    for (int n = 1; n <= 5; ++n)
-        s << QStringLiteral("Image%1 %2 %3").arg(n).arg(f.Image[size_t(n)]->Visible()).arg(f.Image[size_t(n)]->Left());
-    return s;
+    return s + objectProperties(f) + shownObjects(f);
 }
 
 constexpr ElementKind kAllKinds[] = {ElementKind::Circle,         ElementKind::Rectangle, ElementKind::Line,

@@ -2,8 +2,8 @@
 // freed, the item gone with nothing selected, the objects hidden and kept, and
 // for a path text its dots cleared and re-plotted.
 #include "form_fixture.h"
+#include "test_helpers.h"
 
-#include "model/design_places.h"
 #include "platform/units.h"
 
 #include <QEvent>
@@ -15,8 +15,6 @@ using namespace lorvane::test;
 Q_DECLARE_METATYPE(lorvane::ElementKind)
 
 namespace {
-
-QString nameOf(const QObject* object) { return object ? object->objectName() : QString(); }
 
 // Records the order in which the pooled objects are hidden.
 class HideRecorder : public QObject {
@@ -36,130 +34,6 @@ protected:
         return false;
     }
 };
-
-QList<QWidget*> pooledObjects(FrmMain& f)
-{
-    QList<QWidget*> objects;
-    for (int n = 1; n <= 49; ++n)
-        objects << f.Shape[size_t(n)];
-    for (int n = 1; n <= 70; ++n)
-        objects << f.Line[size_t(n)];
-    for (int number : kTextLabelNumbers)
-        objects << f.Label[size_t(number)];
-    for (int n = 1; n <= 5; ++n)
-        objects << f.Image[size_t(n)];
-    return objects;
-}
-
-QStringList shownObjects(FrmMain& f)
-{
-    QStringList shown;
-    for (QWidget* object : pooledObjects(f))
-        if (!object->isHidden())
-            shown << object->objectName();
-    return shown;
-}
-
-// Every property of the pooled objects but their visibility.
-QStringList objectProperties(FrmMain& f)
-{
-    QStringList s;
-    for (int n = 1; n <= 49; ++n) {
-        const ShapeControl& shape = *f.Shape[size_t(n)];
-        s << QStringLiteral("Shape%1 %2,%3 %4x%5 shape %6 style %7 width %8 colour %9")
-                 .arg(n)
-                 .arg(shape.Left())
-                 .arg(shape.Top())
-                 .arg(shape.Width())
-                 .arg(shape.Height())
-                 .arg(shape.Shape)
-                 .arg(shape.BorderStyle)
-                 .arg(shape.BorderWidth)
-                 .arg(shape.BorderColor);
-    }
-    for (int n = 1; n <= 70; ++n) {
-        const LineControl& line = *f.Line[size_t(n)];
-        s << QStringLiteral("Line%1 (%2,%3)-(%4,%5) style %6 width %7 colour %8")
-                 .arg(n)
-                 .arg(line.X1())
-                 .arg(line.Y1())
-                 .arg(line.X2())
-                 .arg(line.Y2())
-                 .arg(line.BorderStyle)
-                 .arg(line.BorderWidth)
-                 .arg(line.BorderColor);
-    }
-    for (int number : kTextLabelNumbers) {
-        const LabelControl& label = *f.Label[size_t(number)];
-        s << QStringLiteral("Label%1 %2,%3 %4 %5 %6 colour %7")
-                 .arg(number)
-                 .arg(label.Left())
-                 .arg(label.Top())
-                 .arg(label.Caption(), label.Font().name)
-                 .arg(label.Font().size)
-                 .arg(label.ForeColor());
-    }
-    for (int n = 1; n <= 5; ++n) {
-        const ImageControl& image = *f.Image[size_t(n)];
-        s << QStringLiteral("Image%1 %2,%3 %4x%5 picture %6")
-                 .arg(n)
-                 .arg(image.Left())
-                 .arg(image.Top())
-                 .arg(image.Width())
-                 .arg(image.Height())
-                 .arg(image.Picture().cacheKey());
-    }
-    return s;
-}
-
-// What the last selection laid out, and the references it bound.
-QStringList panelState(FrmMain& f)
-{
-    QStringList s;
-    for (TextBox* editor : {f.Text1, f.Text2, f.Text4, f.Text5, f.Text6})
-        s << nameOf(editor) + "=" + editor->text();
-    for (ComboBox* combo : {f.Combo1, f.Combo2})
-        s << nameOf(combo) + "=" + combo->text();
-    for (QWidget* control : f.findChildren<QWidget*>())
-        if (!control->isEnabled())
-            s << nameOf(control) + " disabled";
-    for (int n : {1, 2, 6, 7})
-        s << f.Label[size_t(n)]->Caption();
-    s << QString::number(f.List1->height()) << QString::number(f.List2->isVisible())
-      << QString::number(f.Picture1->client()->cursor().shape()) << QString::number(f.Picture1->Picture().cacheKey())
-      << QString::number(f.Image[7]->Picture().cacheKey());
-    const CurrentElement& c = f.state.cur;
-    s << nameOf(c.CurShape) << nameOf(c.CurInnerShape) << nameOf(c.CurLine) << nameOf(c.CurLabel)
-      << nameOf(c.CurImage);
-    for (const LineControl* line : c.CurPathLine)
-        s << nameOf(line);
-    return s;
-}
-
-QList<QPointF> dotsOf(const DotStore& store)
-{
-    QList<QPointF> dots;
-    for (const Dot& dot : store.dots())
-        dots << QPointF(dot.x, dot.y);
-    return dots;
-}
-
-DotStore storeOf(const QList<QPointF>& dots)
-{
-    DotStore store;
-    store.clear();
-    for (const QPointF& dot : dots)
-        store.append(dot.x(), dot.y());
-    return store;
-}
-
-QStringList storeState(const DotStore& store)
-{
-    QStringList lines{QString::number(store.count())};
-    for (const QPointF& dot : dotsOf(store))
-        lines << QStringLiteral("%1,%2").arg(dot.x()).arg(dot.y());
-    return lines;
-}
 
 // The stores, vertices, strip and composed image a deletion must not touch,
 // less the two stores of the deleted path text.

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "test_helpers.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -12,19 +13,6 @@ using namespace lorvane::test;
 namespace {
 
 const QString kAllFiles = QStringLiteral("All Files (*.*)|*.*");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 qint32 headerField(const QByteArray& bmp, int offset)
 {

@@ -1,6 +1,6 @@
 #include "form_fixture.h"
+#include "test_helpers.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFile>
@@ -59,13 +59,6 @@ Values elementValues(FrmMain& f)
     return v;
 }
 
-Values changed(Values v, const Values& changes)
-{
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        v[it.key()] = it.value();
-    return v;
-}
-
 QWidget* editorNamed(FrmMain& f, const QString& name)
 {
     auto* editor = f.findChild<QWidget*>(name);
@@ -79,18 +72,6 @@ QString editorText(QWidget* editor)
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         return combo->currentText();
     return qobject_cast<QLineEdit*>(editor)->text();
-}
-
-// A person can type only into an enabled editor; a disabled one is reached by
-// code (selection, dragging, a nudge), whose write runs the same Change.
-void enter(FormFixture& f, QWidget* editor, const QString& text)
-{
-    if (editor->isEnabled())
-        f.type(editor, text);
-    else if (auto* box = qobject_cast<TextBox*>(editor))
-        box->setText(text);
-    else
-        qobject_cast<ComboBox*>(editor)->setText(text);
 }
 
 // The whole text in one edit, as a person pastes it: typing key by key would
@@ -109,16 +90,6 @@ void paste(FormFixture& f, QWidget* editor, const QString& text)
     QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Opens the drop-down list and clicks the item, as a person picks one.
-void pickFromList(QComboBox* combo, const QString& text)
-{
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex index = view->model()->index(combo->findText(text), 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
 QImage solidPicture(QColor color)
 {
     QImage image(4, 3, QImage::Format_RGB32);
@@ -130,14 +101,6 @@ bool showsPicture(const ImageControl* image, QColor color)
 {
     return image->Picture().size() == QSize(4, 3) && image->Picture().pixelColor(1, 1) == color;
 }
-
-// The window is hidden before it is destroyed, as closing it would: hiding
-// takes the focus out of an editable combo box, and the Click that the combo
-// box runs then must find the window whole.
-class Form : public FormFixture {
-public:
-    ~Form() { form().hide(); }
-};
 
 } // namespace
 
@@ -151,9 +114,7 @@ private:
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = files_.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
+        lorvane::test::writeFile(path, bytes);
         return path;
     }
 
@@ -235,11 +196,11 @@ private slots:
         QFETCH(Values, changes);
         QFETCH(QString, shown);
 
-        Form f;
+        FormFixture f;
         f.createAndSelect(kind);
         const Values before = elementValues(f.form());
         QWidget* box = editorNamed(f.form(), editor);
-        enter(f, box, typed);
+        f.enter(box, typed);
         QCOMPARE(elementValues(f.form()), changed(before, changes));
         QCOMPARE(editorText(box), shown);
     }
@@ -270,7 +231,7 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(QString, typed);
 
-        Form f;
+        FormFixture f;
         f.createAndSelect(kind);
         const Values before = elementValues(f.form());
         QWidget* box = editorNamed(f.form(), editor);
@@ -281,7 +242,7 @@ private slots:
 
     void nothingSelectedChangesNothing()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Line);
         f.click(f->Command[20]); // deleted: no item selected, CurLine still bound
         QCOMPARE(f->List1->Text(), QString());
@@ -295,7 +256,7 @@ private slots:
 
     void selectionCentresARectangle()
     {
-        Form f;
+        FormFixture f;
         f.click(creationButton(f.form(), ElementKind::Rectangle));
         ShapeControl* shape = f->Shape[10];
         shape->move(120, 600, 495, 255); // its design place, off the centre
@@ -324,7 +285,7 @@ private slots:
         QFETCH(float, height);
         QFETCH(QString, radius);
 
-        Form f;
+        FormFixture f;
         f.click(creationButton(f.form(), ElementKind::Circle));
         ShapeControl* shape = f->Shape[1];
         shape->move(100, 200, width, height);
@@ -357,7 +318,7 @@ private slots:
         QFETCH(QRectF, inner);
         QFETCH(double, radius);
 
-        Form f;
+        FormFixture f;
         f.click(creationButton(f.form(), ElementKind::CircularText));
         f->Shape[40]->move(float(outer.x()), float(outer.y()), float(outer.width()), float(outer.height()));
         f->Shape[41]->move(float(inner.x()), float(inner.y()), float(inner.width()), float(inner.height()));
@@ -380,7 +341,7 @@ private slots:
 
     void radiusWriteBackRunsNoSecondChange()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::CircularText);
         int changes = 0;
         const Handler change = f->Text2->onChange;
@@ -421,7 +382,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, result);
 
-        Form f;
+        FormFixture f;
         QWidget* box = editorNamed(f.form(), editor);
         f.type(box, start);
         f.click(f->Command[static_cast<size_t>(button)]);
@@ -430,7 +391,7 @@ private slots:
 
     void nudgeRunsTheChange()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Rectangle);
         ShapeControl* shape = f->state.cur.CurShape;
         const float left = shape->Left();
@@ -463,7 +424,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, warns);
 
-        Form f;
+        FormFixture f;
         if (kind >= 0)
             f.createAndSelect(static_cast<ElementKind>(kind));
         f.click(f->Text2);
@@ -503,18 +464,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(Values, changes);
 
-        Form f;
+        FormFixture f;
         f.createAndSelect(kind);
         const Values before = elementValues(f.form());
-        enter(f, f->Combo1, typed);
+        f.enter(f->Combo1, typed);
         QCOMPARE(elementValues(f.form()), changed(before, changes));
     }
 
     void thicknessPickedFromTheList()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Triangle);
-        pickFromList(f->Combo1, "3");
+        f.pick(f->Combo1, "3");
         QCOMPARE(f->Combo1->currentText(), QStringLiteral("3"));
         for (int side = 1; side <= 3; ++side)
             QCOMPARE(f->state.cur.pathLine(side)->BorderWidth, 3);
@@ -522,7 +483,7 @@ private slots:
 
     void thicknessTypedKeyByKey()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Line);
         QStringList seen;
         const Handler change = f->Combo1->onChange;
@@ -537,7 +498,7 @@ private slots:
 
     void loaderDialogSettings()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Picture);
         f->dlgCommonDialog.CancelError = true; // as a page setup leaves it
         f->dlgCommonDialog.DialogTitle = "Page Setup";
@@ -558,7 +519,7 @@ private slots:
 
     void loaderUsesThePictureSelectedLast()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Picture);
         f.createAndSelect(ElementKind::Picture);
         f.createAndSelect(ElementKind::Line);
@@ -571,7 +532,7 @@ private slots:
 
     void loaderWithNoPictureEverSelected()
     {
-        Form f;
+        FormFixture f;
         f.click(creationButton(f.form(), ElementKind::Picture));
         f.createAndSelect(ElementKind::Line);
         QList<QImage> before;
@@ -601,7 +562,7 @@ private slots:
     {
         QFETCH(QString, answer);
 
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Picture);
         f.prompter.fileAnswers.push_back(redFile_);
         f.click(f->Command[10]);
@@ -616,7 +577,7 @@ private slots:
 
     void loadedPictureStaysWithTheSlot()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Picture);
         f.prompter.fileAnswers.push_back(blueFile_);
         f.click(f->Command[10]);

@@ -1,10 +1,11 @@
+#include "test_helpers.h"
+
 #include "platform/number_format.h"
 #include "platform/picture_file.h"
 #include "platform/settings_store.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <QtEndian>
 
 using namespace lorvane;
+using namespace lorvane::test;
 
 namespace {
 
@@ -63,19 +65,6 @@ QByteArray pngDeclaring(quint32 width, quint32 height)
     qToBigEndian(height, bytes.data() + 20);
     qToBigEndian(crc32(bytes.mid(12, 17)), bytes.data() + 29);
     return bytes;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "test_helpers.h"
 
 #include "editor/slot_objects.h"
 #include "platform/colors.h"
@@ -62,13 +63,10 @@ QVector<QPair<int, int>> inkRuns(const QImage& image, int at, bool vertical)
 // widget under the point as a person's mouse would.
 void dragOver(FormFixture& f, QWidget* widget, QPoint from, QPoint to)
 {
-    QWindow* window = f->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, widget->mapTo(&f.form(), from));
-    QTest::mouseMove(window, widget->mapTo(&f.form(), to));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, widget->mapTo(&f.form(), to));
+    f.pressThroughWindow(widget, from);
+    f.moveThroughWindow(widget, to);
+    f.releaseThroughWindow(widget, to);
 }
-
-QPoint pixelOf(double x, double y) { return QPoint(toPixels(x), toPixels(y)); }
 
 // A circle made visible by a drag, then given its shape directly.
 ShapeControl* circle(FormFixture& f, float width, float height)
@@ -91,13 +89,6 @@ void rectangle(FormFixture& f, const QString& width, const QString& height)
     f.release(2000, 2000);
     f.type(f->Text1, width);
     f.type(f->Text2, height);
-}
-
-void fillSlot(DotStore& store, std::initializer_list<QPointF> points)
-{
-    store.clear();
-    for (const QPointF& p : points)
-        store.append(p.x(), p.y());
 }
 
 } // namespace
@@ -330,11 +321,11 @@ private slots:
         QVERIFY(outerGuide(f.form(), 1)->isVisible());
         QVERIFY(triangularTextLine(f.form(), 1, 1)->isVisible());
 
-        fillSlot(f->state.circular.slot(1), {{1000, 1000}, {995, 1000}, {2500, 2500}});
-        fillSlot(f->state.triangular.slot(1), {{3000, 1200}});
+        f->state.circular.slot(1) = storeOf({{1000, 1000}, {995, 1000}, {2500, 2500}});
+        f->state.triangular.slot(1) = storeOf({{3000, 1200}});
         // A slot without an element is drawn all the same; dots off the
         // surface, or past the last sample, are not.
-        fillSlot(f->state.circular.slot(4), {{4000, 4000}, {-20, 100}, {6000, 100}, {5054, 5054}});
+        f->state.circular.slot(4) = storeOf({{4000, 4000}, {-20, 100}, {6000, 100}, {5054, 5054}});
         f->state.triangular.slot(5).clear(); // count 1: nothing
         const QImage image = preview(f);
         const QList<QPoint> expected{pixelOf(1000, 1000), pixelOf(2500, 2500), pixelOf(3000, 1200),
@@ -444,7 +435,7 @@ private slots:
         f.type(f->Combo1, "3");
         f.createAndSelect(ElementKind::Text);
         f.createAndSelect(ElementKind::Picture); // the hint picture, in its own colours
-        fillSlot(f->state.circular.slot(2), {{2000, 4500}, {2100, 4500}});
+        f->state.circular.slot(2) = storeOf({{2000, 4500}, {2100, 4500}});
         const QImage image = preview(f);
         QVERIFY(inkCount(image) > 500);
         QVERIFY(onlyInk(image, kStartSeal));

@@ -1,8 +1,7 @@
 // The canvas re-plot that ends every selection: the drawing cleared to the
 // current background, then one black pixel per stored path-text dot.
 #include "form_fixture.h"
-
-#include "platform/units.h"
+#include "test_helpers.h"
 
 #include <QTest>
 
@@ -10,19 +9,6 @@ using namespace lorvane;
 using namespace lorvane::test;
 
 Q_DECLARE_METATYPE(lorvane::ElementKind)
-
-namespace {
-
-DotStore storeOf(const QList<QPointF>& dots)
-{
-    DotStore store;
-    store.clear();
-    for (const QPointF& dot : dots)
-        store.append(dot.x(), dot.y());
-    return store;
-}
-
-} // namespace
 
 class ReplotTest : public QObject {
     Q_OBJECT

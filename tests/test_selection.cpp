@@ -1,6 +1,7 @@
 // Selecting an element in the list: the highlight reset, the binding of the
 // kind's references, the editor panel of the kind and the re-plot of the dots.
 #include "form_fixture.h"
+#include "test_helpers.h"
 
 #include "model/design_places.h"
 #include "platform/pictures.h"
@@ -18,8 +19,6 @@ Q_DECLARE_METATYPE(lorvane::ElementKind)
 namespace {
 
 constexpr uint32_t kRed = 255;
-
-QString nameOf(const QObject* object) { return object ? object->objectName() : QString(); }
 
 // CurShape, CurInnerShape, CurLine, CurPathLine1..6, CurLabel, CurImage.
 QStringList references(const FrmMain& f)
@@ -72,24 +71,6 @@ QStringList dottedObjects(const FrmMain& f)
     return dotted;
 }
 
-QStringList shownObjects(const FrmMain& f)
-{
-    QStringList shown;
-    for (int n = 1; n <= 49; ++n)
-        if (f.Shape[size_t(n)]->Visible())
-            shown << nameOf(f.Shape[size_t(n)]);
-    for (int n = 1; n <= 70; ++n)
-        if (f.Line[size_t(n)]->Visible())
-            shown << nameOf(f.Line[size_t(n)]);
-    for (int number : kTextLabelNumbers)
-        if (f.Label[size_t(number)]->Visible())
-            shown << nameOf(f.Label[size_t(number)]);
-    for (int n = 1; n <= 6; ++n)
-        if (f.Image[size_t(n)]->Visible())
-            shown << nameOf(f.Image[size_t(n)]);
-    return shown;
-}
-
 // The controls of the enabled-state table, one group per column.
 QList<QList<QWidget*>> enabledColumns(FrmMain& f)
 {
@@ -137,36 +118,6 @@ QStringList captionStates(const FrmMain& f)
     for (int n : {1, 2, 6, 7})
         states << f.Label[size_t(n)]->Caption() + (f.Label[size_t(n)]->isEnabled() ? "|1" : "|0");
     return states;
-}
-
-DotStore storeOf(const QList<QPointF>& dots, bool dimensioned = true)
-{
-    DotStore store;
-    if (dimensioned)
-        store.clear();
-    for (const QPointF& dot : dots)
-        store.append(dot.x(), dot.y());
-    return store;
-}
-
-QList<QPointF> dotsOf(const DotStore& store)
-{
-    QList<QPointF> dots;
-    for (const Dot& dot : store.dots())
-        dots << QPointF(dot.x, dot.y);
-    return dots;
-}
-
-// The canvas drawing as it must look: the background with one black pixel per dot.
-QImage withDots(QImage background, const QList<QPointF>& dots)
-{
-    background = background.convertToFormat(QImage::Format_RGB32);
-    for (const QPointF& dot : dots) {
-        const QPoint pixel(toPixels(dot.x()), toPixels(dot.y()));
-        if (background.rect().contains(pixel))
-            background.setPixel(pixel, qRgb(0, 0, 0));
-    }
-    return background;
 }
 
 // No person can empty the list's selection; emptied in code it runs the Click
@@ -309,7 +260,7 @@ void SelectionTest::selectionLaysOutThePanelForTheKind()
     QCOMPARE(redObjects(f.form()), red);
     QCOMPARE(circleShapes(f.form()), circles);
     QCOMPARE(dottedObjects(f.form()), dotted);
-    QCOMPARE(shownObjects(f.form()), shown);
+    QCOMPARE(shownObjects(f.form(), 6), shown);
 
     // Table D: the captions, to the character.
     QStringList captionTexts;
@@ -456,7 +407,7 @@ void SelectionTest::resetBlackensExactlyThePooledObjects()
         f->Label[size_t(number)]->setForeColor(marker);
     f->Shape[5]->setBorderWidth(4);
     f->Line[30]->setBorderStyle(BorderDotted);
-    const QStringList shownBefore = shownObjects(f.form());
+    const QStringList shownBefore = shownObjects(f.form(), 6);
 
     // A picture is never highlighted, so the reset alone is seen.
     f.createAndSelect(ElementKind::Picture);
@@ -472,7 +423,7 @@ void SelectionTest::resetBlackensExactlyThePooledObjects()
     QCOMPARE(f->Shape[5]->BorderWidth, 4);
     QCOMPARE(f->Shape[1]->Shape, int(ShapeCircle));
     QCOMPARE(f->Line[30]->BorderStyle, int(BorderDotted));
-    QCOMPARE(shownObjects(f.form()), shownBefore + QStringList{"Image1"});
+    QCOMPARE(shownObjects(f.form(), 6), shownBefore + QStringList{"Image1"});
 }
 
 void SelectionTest::firstTextSelectionShowsItsLabel()

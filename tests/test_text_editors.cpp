@@ -1,8 +1,6 @@
 #include "form_fixture.h"
+#include "test_helpers.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMap>
 #include <QPainter>
 #include <QTest>
@@ -52,53 +50,10 @@ Values textValues(FrmMain& f)
     return v;
 }
 
-Values changed(Values v, const Values& changes)
-{
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        v[it.key()] = it.value();
-    return v;
-}
-
 void selectKind(FormFixture& f, int kind)
 {
     if (kind != kNothing)
         f.createAndSelect(static_cast<ElementKind>(kind));
-}
-
-// As the fixture's type(), also for letters beyond ASCII, which QTest's key
-// clicks cannot spell: each character is a key press carrying its text.
-void typeText(FormFixture& f, QWidget* editor, const QString& text)
-{
-    f.type(editor, QString());
-    auto* combo = qobject_cast<QComboBox*>(editor);
-    QWidget* target = combo ? combo->lineEdit() : editor;
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &release);
-    }
-}
-
-// A person types only into an enabled editor; a disabled one is reached by
-// code, whose write runs the same Change.
-void enter(FormFixture& f, QWidget* editor, const QString& text)
-{
-    if (editor->isEnabled())
-        typeText(f, editor, text);
-    else if (auto* box = qobject_cast<TextBox*>(editor))
-        box->setText(text);
-    else
-        qobject_cast<ComboBox*>(editor)->setText(text);
-}
-
-void pickFromList(QComboBox* combo, const QString& text)
-{
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    const QModelIndex index = view->model()->index(combo->findText(text), 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 // Clicks a font of the list as a person would; returns its name.
@@ -142,14 +97,6 @@ QString targetOf(const FrmMain& f, int kind)
     return QStringLiteral("Label3");
 }
 
-// The window is hidden before it is destroyed, as closing it would: hiding
-// takes the focus out of an editable combo box, and the Click that the combo
-// box runs then must find the window whole.
-class Form : public FormFixture {
-public:
-    ~Form() { form().hide(); }
-};
-
 } // namespace
 
 class TextEditorsTest : public QObject {
@@ -173,11 +120,11 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, target);
 
-        Form f;
+        FormFixture f;
         selectKind(f, kind);
         const Values before = textValues(f.form());
         const QString words = QStringLiteral("ООО Печать 1");
-        enter(f, f->Text6, words);
+        f.enter(f->Text6, words);
         Values changes{{"Text6.Text", words}};
         if (!target.isEmpty())
             changes[target + ".Caption"] = words;
@@ -219,19 +166,19 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(Values, changes);
 
-        Form f;
+        FormFixture f;
         selectKind(f, kind);
         const Values before = textValues(f.form());
-        enter(f, f->Combo2, typed);
+        f.enter(f->Combo2, typed);
         QCOMPARE(textValues(f.form()), changed(before, changes));
         QCOMPARE(f->Combo2->currentText(), typed);
     }
 
     void sizePickedFromTheList()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::CircularText);
-        pickFromList(f->Combo2, "12");
+        f.pick(f->Combo2, "12");
         QCOMPARE(f->Label[3]->Height(), 336.0f);
         QCOMPARE(f->Picture2->Height(), 336.0f);
         QCOMPARE(f->Label[3]->Font().size, 12.0);
@@ -251,7 +198,7 @@ private slots:
     {
         QFETCH(int, kind);
 
-        Form f;
+        FormFixture f;
         selectKind(f, kind);
         f.prompter.fontAnswers.push_back(serifChoice()); // strikethrough, underline and bold on
         f.click(f->Command[8]);
@@ -296,7 +243,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, entryStyle);
 
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Text);
         f.trigger("mnuEditPaste"); // the reset first, so that every style starts off
         const Values reset = textValues(f.form());
@@ -324,7 +271,7 @@ private slots:
     {
         QFETCH(int, kind);
 
-        Form f;
+        FormFixture f;
         selectKind(f, kind);
         const Values before = textValues(f.form());
         for (const char* item : {"mnuEditCopy", "mnuEditPasteSpecial", "фффф", "фф1", "mnuEditPaste"})
@@ -335,7 +282,7 @@ private slots:
 
     void fontDialogAppliesItsValues()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Text);
         f.type(f->Combo2, "20");
         const Values before = textValues(f.form());
@@ -364,7 +311,7 @@ private slots:
 
     void fontDialogCancelCarriesThePreviousFont()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Text);
         f.prompter.fontAnswers.push_back(serifChoice());
         f.click(f->Command[8]);
@@ -389,7 +336,7 @@ private slots:
     // Before any confirmed font the dialog's name is empty; the label keeps its own.
     void fontDialogEmptyNameKeepsTheFontName()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::Text);
         f.click(f->Command[24]);
         f.click(f->Command[8]); // cancelled
@@ -402,7 +349,7 @@ private slots:
 
     void fontDialogCancelAsFailureChangesNothing()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::CircularText);
         f->dlgCommonDialog.CancelError = true; // as a page setup leaves it
         const Values before = textValues(f.form());
@@ -413,7 +360,7 @@ private slots:
 
     void fontDialogRedStrip()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::CircularText);
         FontChoice red = serifChoice();
         red.color = 255;
@@ -437,7 +384,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, entryFollows);
 
-        Form f;
+        FormFixture f;
         selectKind(f, kind);
         QVERIFY(f->List2->isVisible());
         const int row = otherFontRow(f.form());
@@ -454,9 +401,9 @@ private slots:
     // without smoothing: nothing but ink and the strip's grey.
     void stripPaintsWithoutSmoothing()
     {
-        Form f;
+        FormFixture f;
         f.createAndSelect(ElementKind::CircularText);
-        typeText(f, f->Text6, "Печать Rubber Seal 2024");
+        f.type(f->Text6, "Печать Rubber Seal 2024");
         f.type(f->Combo2, "26");
         f.click(f->Command[25]);
         const LabelControl* label = f->Label[3];

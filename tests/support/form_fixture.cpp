@@ -1,13 +1,15 @@
 #include "form_fixture.h"
+#include "test_helpers.h"
 
 #include "app/wiring.h"
-#include "platform/units.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace lorvane::test {
 
@@ -94,6 +96,25 @@ void FormFixture::type(QWidget* editor, const QString& text)
     }
 }
 
+void FormFixture::enter(QWidget* editor, const QString& text)
+{
+    if (editor->isEnabled())
+        type(editor, text);
+    else if (auto* box = qobject_cast<TextBox*>(editor))
+        box->setText(text);
+    else
+        qobject_cast<ComboBox*>(editor)->setText(text);
+}
+
+void FormFixture::pick(QComboBox* combo, const QString& text)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex index = view->model()->index(combo->findText(text), 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
 QStringList FormFixture::items() const
 {
     QStringList texts;
@@ -102,32 +123,38 @@ QStringList FormFixture::items() const
     return texts;
 }
 
-namespace {
-
-QPoint pixelPoint(double x, double y)
-{
-    return QPoint(toPixels(x), toPixels(y));
-}
-
-} // namespace
-
 void FormFixture::pressCanvas(double x, double y, Qt::MouseButton button)
 {
-    QTest::mousePress(form_->Picture1->client(), button, {}, pixelPoint(x, y));
+    QTest::mousePress(form_->Picture1->client(), button, {}, pixelOf(x, y));
 }
 
 void FormFixture::moveCanvas(double x, double y, Qt::MouseButtons buttons)
 {
     // QTest::mouseMove does not carry buttons, so the event is sent directly.
     QWidget* canvas = form_->Picture1->client();
-    const QPointF local = pixelPoint(x, y);
+    const QPointF local = pixelOf(x, y);
     QMouseEvent event(QEvent::MouseMove, local, canvas->mapToGlobal(local), Qt::NoButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(canvas, &event);
 }
 
 void FormFixture::releaseCanvas(double x, double y, Qt::MouseButton button)
 {
-    QTest::mouseRelease(form_->Picture1->client(), button, {}, pixelPoint(x, y));
+    QTest::mouseRelease(form_->Picture1->client(), button, {}, pixelOf(x, y));
+}
+
+void FormFixture::pressThroughWindow(QWidget* widget, QPoint pixel, Qt::MouseButton button)
+{
+    QTest::mousePress(form_->windowHandle(), button, {}, widget->mapTo(form_.get(), pixel));
+}
+
+void FormFixture::moveThroughWindow(QWidget* widget, QPoint pixel)
+{
+    QTest::mouseMove(form_->windowHandle(), widget->mapTo(form_.get(), pixel));
+}
+
+void FormFixture::releaseThroughWindow(QWidget* widget, QPoint pixel, Qt::MouseButton button)
+{
+    QTest::mouseRelease(form_->windowHandle(), button, {}, widget->mapTo(form_.get(), pixel));
 }
 
 void FormFixture::press(float x, float y)

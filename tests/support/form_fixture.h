@@ -34,12 +34,22 @@ public:
     void trigger(const QString& menuItemName);
     void select(const QString& itemText);
     void type(QWidget* editor, const QString& text);
+    // Types into an enabled editor; a disabled one, which no person can reach,
+    // is written in code as a selection, drag or nudge would, running the same Change.
+    void enter(QWidget* editor, const QString& text);
+    // Opens the drop-down list and clicks the item.
+    void pick(QComboBox* combo, const QString& text);
     QStringList items() const;
 
     // Real mouse events on the canvas, the point in twips (converted to pixels).
     void pressCanvas(double x, double y, Qt::MouseButton button = Qt::LeftButton);
     void moveCanvas(double x, double y, Qt::MouseButtons buttons = Qt::LeftButton);
     void releaseCanvas(double x, double y, Qt::MouseButton button = Qt::LeftButton);
+    // Real mouse events sent to the window at a pixel of the widget, so that
+    // they reach whatever widget lies at the point, as a real pointer's would.
+    void pressThroughWindow(QWidget* widget, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    void moveThroughWindow(QWidget* widget, QPoint pixel);
+    void releaseThroughWindow(QWidget* widget, QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
     // The canvas handlers with exact twips.
     void press(float x, float y);
     void move(float x, float y);

@@ -50,10 +50,10 @@ MessageAnswer ScriptedPrompter::message(QWidget*, const MessageRequest& request)
     return next(messageAnswers, request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok);
 }
 
-std::optional<QString> ScriptedPrompter::openFile(QWidget*, const FileRequest& request)
+std::optional<QString> ScriptedPrompter::fileDialog(const QString& kind, const FileRequest& request)
 {
     Shown s;
-    s.kind = QStringLiteral("open");
+    s.kind = kind;
     s.title = request.title;
     s.filter = request.filter;
     s.fileName = request.fileName;
@@ -61,15 +61,14 @@ std::optional<QString> ScriptedPrompter::openFile(QWidget*, const FileRequest& r
     return next(fileAnswers, std::optional<QString>());
 }
 
+std::optional<QString> ScriptedPrompter::openFile(QWidget*, const FileRequest& request)
+{
+    return fileDialog(QStringLiteral("open"), request);
+}
+
 std::optional<QString> ScriptedPrompter::saveFile(QWidget*, const FileRequest& request)
 {
-    Shown s;
-    s.kind = QStringLiteral("save");
-    s.title = request.title;
-    s.filter = request.filter;
-    s.fileName = request.fileName;
-    shown.push_back(s);
-    return next(fileAnswers, std::optional<QString>());
+    return fileDialog(QStringLiteral("save"), request);
 }
 
 std::optional<uint32_t> ScriptedPrompter::chooseColor(QWidget*, uint32_t initial)

@@ -48,6 +48,9 @@ public:
     std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial, int flags) override;
     bool setUpPrinter(QWidget* owner, QPrinter& printer, const QString& title) override;
 
+private:
+    // Records an open or save dialog and gives the next file answer.
+    std::optional<QString> fileDialog(const QString& kind, const FileRequest& request);
 };
 
 } // namespace lorvane::test
