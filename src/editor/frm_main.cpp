@@ -365,72 +365,62 @@ void FrmMain::buildStrip(QWidget* client)
     Label[3] = strip;
 }
 
-QAction* FrmMain::addItem(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-void FrmMain::addSeparator(QMenu* menu, const QString& name)
-{
-    menu->addSeparator()->setObjectName(name);
-}
-
 QAction* FrmMain::menuItem(const QString& name) const
 {
     return findChild<QAction*>(name);
 }
 
+namespace {
+
+// A menu item by its name and caption; the caption "-" is a separator.
+struct MenuRow {
+    const char16_t* name;
+    const char16_t* caption;
+};
+
+struct MenuTable {
+    const char16_t* name;
+    const char16_t* caption;
+    std::initializer_list<MenuRow> items;
+};
+
+const MenuTable kMenus[] = {
+    {u"mnuFile", u"Файл",
+     {{u"ww", u"Открыть рисунок"}, {u"mnuFileOpen", u"Открыть"}, {u"mnuFileBar0", u"-"},
+      {u"mnuFileSave", u"Сохранить"}, {u"mnuFileBar1", u"-"}, {u"mnuFilePageSetup", u"Настройки принтера"},
+      {u"mnuFilePrintPreview", u"Предворительный просмотр"}, {u"mnuFilePrint", u"Печатать"},
+      {u"mnuFileBar5", u"-"}, {u"mnuFileExit", u"Выход"}}},
+    {u"mnuEdit", u"Правка",
+     {{u"mnuEditUndo", u"Назад"}, {u"mnuEditBar0", u"-"}, {u"mnuEditCut", u"Вырезать"}, {u"ф", u"-"},
+      {u"mnuEditCopy", u"Выбор шрифта"}, {u"mnuEditPaste", u"Обнулить установки шрифта"},
+      {u"mnuEditPasteSpecial", u"Установить жирный шрифт"}, {u"фффф", u"Установить наклон шрифта"},
+      {u"фф1", u"Подчеркнуть шрифт "}, {u"йй", u"цвет печати"}}},
+    {u"create", u"Создать",
+     {{u"q2", u"Прямоугольник"}, {u"q3", u"Треугольник"}, {u"q4", u"Круг"}, {u"q6", u"Линия"}, {u"kl0", u"-"},
+      {u"q7", u"Текст"}, {u"q8", u"Круговой текст"}, {u"q9", u"Треугольный текст"}, {u"щз", u"-"},
+      {u"фы", u"Отаброзить текст на экране"}, {u"kl9", u"-"}, {u"q10", u"Вставить рисунок"}}},
+    {u"mnuHelp", u"Помощь",
+     {{u"mnuHelpContents", u"Справка"}, {u"mnuHelpBar0", u"-"}, {u"mnuHelpAbout", u"О программе"}}},
+};
+
+} // namespace
+
 void FrmMain::buildMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("Файл"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    addItem(mnuFile, QStringLiteral("ww"), QStringLiteral("Открыть рисунок"));
-    addItem(mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("Открыть"));
-    addSeparator(mnuFile, QStringLiteral("mnuFileBar0"));
-    addItem(mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("Сохранить"));
-    addSeparator(mnuFile, QStringLiteral("mnuFileBar1"));
-    addItem(mnuFile, QStringLiteral("mnuFilePageSetup"), QStringLiteral("Настройки принтера"));
-    addItem(mnuFile, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Предворительный просмотр"));
-    addItem(mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("Печатать"));
-    addSeparator(mnuFile, QStringLiteral("mnuFileBar5"));
+    for (const MenuTable& table : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf16(table.caption));
+        menu->setObjectName(QString::fromUtf16(table.name));
+        for (const MenuRow& row : table.items) {
+            const QString caption = QString::fromUtf16(row.caption);
+            QAction* item = caption == u"-" ? menu->addSeparator() : menu->addAction(caption);
+            item->setObjectName(QString::fromUtf16(row.name));
+        }
+    }
+    mnuFile = findChild<QMenu*>(QStringLiteral("mnuFile"));
+    mnuEdit = findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    create = findChild<QMenu*>(QStringLiteral("create"));
+    mnuHelp = findChild<QMenu*>(QStringLiteral("mnuHelp"));
     menuItem(QStringLiteral("mnuFileBar5"))->setVisible(false);
-    addItem(mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("Выход"));
-
-    mnuEdit = menuBar()->addMenu(QStringLiteral("Правка"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    addItem(mnuEdit, QStringLiteral("mnuEditUndo"), QStringLiteral("Назад"));
-    addSeparator(mnuEdit, QStringLiteral("mnuEditBar0"));
-    addItem(mnuEdit, QStringLiteral("mnuEditCut"), QStringLiteral("Вырезать"));
-    addSeparator(mnuEdit, QStringLiteral("ф"));
-    addItem(mnuEdit, QStringLiteral("mnuEditCopy"), QStringLiteral("Выбор шрифта"));
-    addItem(mnuEdit, QStringLiteral("mnuEditPaste"), QStringLiteral("Обнулить установки шрифта"));
-    addItem(mnuEdit, QStringLiteral("mnuEditPasteSpecial"), QStringLiteral("Установить жирный шрифт"));
-    addItem(mnuEdit, QStringLiteral("фффф"), QStringLiteral("Установить наклон шрифта"));
-    addItem(mnuEdit, QStringLiteral("фф1"), QStringLiteral("Подчеркнуть шрифт "));
-    addItem(mnuEdit, QStringLiteral("йй"), QStringLiteral("цвет печати"));
-
-    create = menuBar()->addMenu(QStringLiteral("Создать"));
-    create->setObjectName(QStringLiteral("create"));
-    addItem(create, QStringLiteral("q2"), QStringLiteral("Прямоугольник"));
-    addItem(create, QStringLiteral("q3"), QStringLiteral("Треугольник"));
-    addItem(create, QStringLiteral("q4"), QStringLiteral("Круг"));
-    addItem(create, QStringLiteral("q6"), QStringLiteral("Линия"));
-    addSeparator(create, QStringLiteral("kl0"));
-    addItem(create, QStringLiteral("q7"), QStringLiteral("Текст"));
-    addItem(create, QStringLiteral("q8"), QStringLiteral("Круговой текст"));
-    addItem(create, QStringLiteral("q9"), QStringLiteral("Треугольный текст"));
-    addSeparator(create, QStringLiteral("щз"));
-    addItem(create, QStringLiteral("фы"), QStringLiteral("Отаброзить текст на экране"));
-    addSeparator(create, QStringLiteral("kl9"));
-    addItem(create, QStringLiteral("q10"), QStringLiteral("Вставить рисунок"));
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("Помощь"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(mnuHelp, QStringLiteral("mnuHelpContents"), QStringLiteral("Справка"));
-    addSeparator(mnuHelp, QStringLiteral("mnuHelpBar0"));
-    addItem(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("О программе"));
 }
 
 double FrmMain::outerLeft() const { return toTwips(frameGeometry().x()); }

@@ -101,8 +101,6 @@ private:
     void buildMenus();
     void connectEvents();
     void Unload();
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
-    void addSeparator(QMenu* menu, const QString& name);
     void applyWantedPlacement();
     void waitForFrame(int triesLeft);
 
