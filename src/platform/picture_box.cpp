@@ -130,21 +130,24 @@ QPen PictureBox::pen() const
 
 void PictureBox::PSet(float x, float y)
 {
-    plotPoint(x, y);
+    if (DrawWidth > 1)
+        plotWide(x, y);
+    else
+        PixelPlotter(image_, foreRgb())(x, y);
     imageChanged();
 }
 
-void PictureBox::plotPoint(float x, float y)
+QRgb PictureBox::foreRgb() const
+{
+    return toQColor(ForeColor).rgb();
+}
+
+void PictureBox::plotWide(float x, float y)
 {
     const int px = toPixels(x);
     const int py = toPixels(y);
-    if (DrawWidth <= 1) {
-        if (image_.rect().contains(px, py))
-            image_.setPixel(px, py, toQColor(ForeColor).rgb());
-    } else {
-        QPainter painter(&image_);
-        painter.fillRect(QRect(px - DrawWidth / 2, py - DrawWidth / 2, DrawWidth, DrawWidth), toQColor(ForeColor));
-    }
+    QPainter painter(&image_);
+    painter.fillRect(QRect(px - DrawWidth / 2, py - DrawWidth / 2, DrawWidth, DrawWidth), toQColor(ForeColor));
 }
 
 int64_t PictureBox::Point(float x, float y) const

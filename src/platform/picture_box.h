@@ -6,6 +6,7 @@
 
 #include "platform/box_control.h"
 #include "platform/canvas_controls.h"
+#include "platform/units.h"
 
 #include <QImage>
 #include <cstdint>
@@ -43,8 +44,14 @@ public:
     // PSet of every point (anything with x and y in twips), repainting once.
     template <typename Points> void PSetAll(const Points& points)
     {
-        for (const auto& point : points)
-            plotPoint(static_cast<float>(point.x), static_cast<float>(point.y));
+        if (DrawWidth > 1) {
+            for (const auto& point : points)
+                plotWide(static_cast<float>(point.x), static_cast<float>(point.y));
+        } else {
+            const PixelPlotter plot(image_, foreRgb());
+            for (const auto& point : points)
+                plot(static_cast<float>(point.x), static_cast<float>(point.y));
+        }
         imageChanged();
     }
     int64_t Point(float x, float y) const; // -1 outside the drawing area
@@ -70,7 +77,37 @@ protected:
 private:
     class Client;
     void resizeImage();
-    void plotPoint(float x, float y);
+    QRgb foreRgb() const;
+    void plotWide(float x, float y);
+
+    // Sets the one pixel under a point, nothing outside the image. A large
+    // render plots tens of thousands of points, so the image is asked for its
+    // layout once. For a point that is not negative, the floor of x / 15 is
+    // its whole twips divided by 15.
+    class PixelPlotter {
+    public:
+        PixelPlotter(QImage& image, QRgb ink)
+            : bits_(image.bits()), stride_(static_cast<size_t>(image.bytesPerLine())),
+              right_(static_cast<float>(image.width() * kTwipsPerPixel)),
+              bottom_(static_cast<float>(image.height() * kTwipsPerPixel)), ink_(ink)
+        {
+        }
+        void operator()(float x, float y) const
+        {
+            if (!(x >= 0 && y >= 0 && x < right_ && y < bottom_))
+                return;
+            const size_t px = static_cast<unsigned>(x) / static_cast<unsigned>(kTwipsPerPixel);
+            const size_t py = static_cast<unsigned>(y) / static_cast<unsigned>(kTwipsPerPixel);
+            reinterpret_cast<QRgb*>(bits_ + py * stride_)[px] = ink_;
+        }
+
+    private:
+        uchar* bits_;
+        size_t stride_;
+        float right_;
+        float bottom_;
+        QRgb ink_;
+    };
     QPen pen() const;
     QWidget* client_;
     bool border_;

@@ -15,30 +15,8 @@ namespace {
 constexpr QRgb kRgbBits = 0x00FFFFFF;
 constexpr QRgb kWhite = 0x00FFFFFF;
 constexpr int kBandRows = 16;
-constexpr unsigned kTwipsPerPixelUnsigned = kTwipsPerPixel;
 
 size_t maskIndex(int i, int j) { return static_cast<size_t>(i) * kPreviewLattice + static_cast<size_t>(j); }
-
-// A large render holds tens of thousands of dots, so they go straight into the
-// image, each where PSet with a draw width of 1 would plot it: the pixel under
-// the single-precision point, nothing outside the surface. For a point that is
-// not negative, the floor of x / 15 is the whole twips divided by 15.
-void plotDots(QImage& image, QRgb ink, const DotStore& store)
-{
-    const float right = static_cast<float>(image.width() * kTwipsPerPixel);
-    const float bottom = static_cast<float>(image.height() * kTwipsPerPixel);
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (const Dot& dot : store.dots()) {
-        const auto x = static_cast<float>(dot.x);
-        const auto y = static_cast<float>(dot.y);
-        if (!(x >= 0 && y >= 0 && x < right && y < bottom))
-            continue;
-        const unsigned px = static_cast<unsigned>(x) / kTwipsPerPixelUnsigned;
-        const unsigned py = static_cast<unsigned>(y) / kTwipsPerPixelUnsigned;
-        reinterpret_cast<QRgb*>(bits + py * static_cast<size_t>(stride))[px] = ink;
-    }
-}
 
 } // namespace
 
@@ -98,12 +76,10 @@ void DrawElementsIntoPreview(FrmMain& f)
     }
     surface.DrawWidth = 1;
     // Every slot's stored dots, whether or not its element is shown.
-    const QRgb ink = toQColor(surface.ForeColor).rgb();
     for (const DotStore& store : f.state.triangular.slotStores)
-        plotDots(surface.imageBuffer(), ink, store);
+        surface.PSetAll(store.dots());
     for (const DotStore& store : f.state.circular.slotStores)
-        plotDots(surface.imageBuffer(), ink, store);
-    surface.imageChanged();
+        surface.PSetAll(store.dots());
     // A triangle's sides are shown and hidden together; the left one decides.
     for (int n = 1; n <= 9; ++n) {
         if (!triangleSide(f, n, 2)->Visible())
