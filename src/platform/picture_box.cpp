@@ -215,7 +215,9 @@ void PictureBox::PaintPicture(const QImage& picture, float x, float y, float wid
     if (picture.isNull())
         return;
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Each pixel keeps a colour of the picture: smoothing would blend white
+    // parts into near-white ones, which the preview counts as ink.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(x / kTwipsPerPixel, y / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel),
                       picture);
     imageChanged();
