@@ -256,6 +256,7 @@ void FrmMain::buildPanel(QWidget* client)
     List2 = new ListBox(client, QStringLiteral("List2"));
     placeInTwips(List2, 7920, 2640, 1575, 3015);
     List2->addItems(QFontDatabase::families());
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long names run past the edge
 
 }
 
