@@ -1,11 +1,21 @@
 #include "form_fixture.h"
 #include "test_helpers.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace lorvane;
 using namespace lorvane::test;
@@ -66,6 +76,150 @@ bool isBlankWhite(const QImage& image)
     return true;
 }
 
+// Every node under the folder, links not followed, with what it holds (a
+// file's bytes, a link's target, a device's number), so that any change shows.
+QStringList folderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray native = QFile::encodeName(path);
+        struct stat status {};
+        if (::lstat(native.constData(), &status) != 0)
+            qFatal("cannot look at %s", native.constData());
+        QString line = QDir(folder).relativeFilePath(path) + QStringLiteral(" mode %1").arg(status.st_mode, 0, 8);
+        if (S_ISREG(status.st_mode)) {
+            line += QStringLiteral(" sha1 ")
+                + QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex());
+        } else if (S_ISLNK(status.st_mode)) {
+            char target[4096] = {};
+            if (::readlink(native.constData(), target, sizeof target - 1) < 0)
+                qFatal("cannot read the link %s", native.constData());
+            line += QStringLiteral(" -> ") + QFile::decodeName(target);
+        } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+            line += QStringLiteral(" device %1").arg(status.st_rdev);
+        }
+        state << line;
+    }
+    state.sort();
+    return state;
+}
+
+// Something standing at the name a save is given, made in the test's folder
+// and undone when it goes (mounts, the file size limit, permissions). Where
+// this machine cannot make it (a device node or a mount needs root), skip says why.
+class SaveTarget {
+public:
+    SaveTarget(const QString& kind, const QString& folder);
+    ~SaveTarget();
+    SaveTarget(const SaveTarget&) = delete;
+    SaveTarget& operator=(const SaveTarget&) = delete;
+
+    QString path;
+    QString skip;
+
+private:
+    // A small tmpfs at folder/disk holding an old seal, read-only if asked.
+    void mountDisk(const QString& folder, bool readOnly);
+
+    QByteArray mounted_;
+    std::optional<rlimit> sizeLimit_;
+    QString locked_;
+};
+
+const QByteArray kOldSeal("the old seal");
+
+SaveTarget::SaveTarget(const QString& kind, const QString& folder)
+{
+    const QDir dir(folder);
+    path = dir.filePath(QStringLiteral("seal.bmp"));
+    const QByteArray name = QFile::encodeName(path);
+    const auto makePipe = [](const QString& at) { QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0644), 0); };
+    const auto makeFolder = [](const QString& at) {
+        QVERIFY(QDir().mkdir(at));
+        writeFile(QDir(at).filePath(QStringLiteral("inside.txt")), kOldSeal);
+    };
+    const auto link = [&name](const char* target) { QCOMPARE(::symlink(target, name.constData()), 0); };
+
+    if (kind == QLatin1String("folder missing")) {
+        path = dir.filePath(QStringLiteral("missing/seal.bmp"));
+    } else if (kind == QLatin1String("parent is a file")) {
+        writeFile(dir.filePath(QStringLiteral("notes.txt")), kOldSeal);
+        path = dir.filePath(QStringLiteral("notes.txt/seal.bmp"));
+    } else if (kind == QLatin1String("device node")) {
+        // A copy of /dev/full: a rename over it must not reach the real one.
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            skip = QStringLiteral("making a device node needs root");
+    } else if (kind == QLatin1String("named pipe")) {
+        makePipe(path);
+    } else if (kind == QLatin1String("folder")) {
+        makeFolder(path);
+    } else if (kind == QLatin1String("link to a folder")) {
+        makeFolder(dir.filePath(QStringLiteral("real")));
+        link("real");
+    } else if (kind == QLatin1String("link to a named pipe")) {
+        makePipe(dir.filePath(QStringLiteral("pipe")));
+        link("pipe");
+    } else if (kind == QLatin1String("link to nothing")) {
+        link("gone.bmp");
+    } else if (kind == QLatin1String("full disk")) {
+        mountDisk(folder, false);
+    } else if (kind == QLatin1String("read-only file system")) {
+        mountDisk(folder, true);
+    } else if (kind == QLatin1String("file size limit")) {
+        writeFile(path, kOldSeal);
+        rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        sizeLimit_ = limit;
+        limit.rlim_cur = 64 * 1024; // far below the seal's bitmap
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        // A write past the limit then fails with EFBIG instead of ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+    } else if (kind == QLatin1String("folder without write permission")) {
+        if (::geteuid() == 0) {
+            skip = QStringLiteral("root writes into any folder");
+            return;
+        }
+        locked_ = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(dir.mkdir(QStringLiteral("locked")));
+        path = QDir(locked_).filePath(QStringLiteral("seal.bmp"));
+        writeFile(path, kOldSeal);
+        QVERIFY(QFile::setPermissions(locked_, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        qFatal("no save target %s", qPrintable(kind));
+    }
+}
+
+void SaveTarget::mountDisk(const QString& folder, bool readOnly)
+{
+    const QString disk = QDir(folder).filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    const QByteArray at = QFile::encodeName(disk);
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0) {
+        skip = QStringLiteral("mounting a small file system needs root");
+        return;
+    }
+    mounted_ = at;
+    path = QDir(disk).filePath(QStringLiteral("seal.bmp"));
+    writeFile(path, kOldSeal);
+    if (readOnly)
+        QCOMPARE(::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+}
+
+SaveTarget::~SaveTarget()
+{
+    if (!mounted_.isEmpty())
+        ::umount2(mounted_.constData(), MNT_DETACH);
+    if (sizeLimit_) {
+        ::setrlimit(RLIMIT_FSIZE, &*sizeLimit_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    if (!locked_.isEmpty())
+        QFile::setPermissions(locked_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class FilesTest : public QObject {
@@ -78,6 +232,8 @@ private slots:
     void cancelledSaveWritesNothing();
     void unwritableNameKeepsWhatWasThereAndTellsWhy_data();
     void unwritableNameKeepsWhatWasThereAndTellsWhy();
+    void saveThroughALinkReplacesItsFileAndKeepsTheLink_data();
+    void saveThroughALinkReplacesItsFileAndKeepsTheLink();
     void openLoadsNothingAndKeepsTheName_data();
     void openLoadsNothingAndKeepsTheName();
     void settingsCarryIntoTheNextShowing_data();
@@ -170,44 +326,93 @@ void FilesTest::cancelledSaveWritesNothing()
 
 void FilesTest::unwritableNameKeepsWhatWasThereAndTellsWhy_data()
 {
-    // The name, and a file that stands in the way and must stay as it was.
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("inTheWay");
-    QTest::addRow("folder missing") << "missing/seal.bmp" << QString();
-    QTest::addRow("parent is a file") << "notes.txt/seal.bmp" << "notes.txt";
+    // Each row names what stands at the name (see SaveTarget); the column is
+    // the cause the message gives.
+    QTest::addColumn<QString>("cause");
+    const QString notAFile = QStringLiteral("это не обычный файл");
+    QTest::addRow("folder missing") << qt_error_string(ENOENT);
+    QTest::addRow("parent is a file") << qt_error_string(ENOTDIR);
+    QTest::addRow("device node") << notAFile;
+    QTest::addRow("named pipe") << notAFile;
+    QTest::addRow("folder") << notAFile;
+    QTest::addRow("link to a folder") << notAFile;
+    QTest::addRow("link to a named pipe") << notAFile;
+    QTest::addRow("link to nothing") << qt_error_string(ENOENT);
+    QTest::addRow("full disk") << qt_error_string(ENOSPC);
+    QTest::addRow("file size limit") << qt_error_string(EFBIG);
+    QTest::addRow("read-only file system") << qt_error_string(EROFS);
+    QTest::addRow("folder without write permission") << qt_error_string(EACCES);
 }
 
 void FilesTest::unwritableNameKeepsWhatWasThereAndTellsWhy()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, inTheWay);
+    QFETCH(QString, cause);
     QTemporaryDir dir;
-    const QByteArray old("the notes");
-    if (!inTheWay.isEmpty())
-        writeFile(dir.filePath(inTheWay), old);
-    const QString path = dir.filePath(name);
     FormFixture f;
     composeDesign(f);
-    f.prompter.fileAnswers = {path};
+    std::optional<SaveTarget> made(std::in_place, QString::fromUtf8(QTest::currentDataTag()), dir.path());
+    if (QTest::currentTestFailed())
+        return;
+    if (!made->skip.isEmpty())
+        QSKIP(qPrintable(made->skip));
+    const QStringList before = folderState(dir.path());
+    f.prompter.fileAnswers = {made->path};
 
     f.trigger(QStringLiteral("mnuFileSave"));
 
+    QCOMPARE(folderState(dir.path()), before);
     QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
     const Shown& message = f.prompter.last();
     QCOMPARE(message.icon, MessageIcon::Warning);
     QCOMPARE(message.buttons, MessageButtons::Ok);
-    QVERIFY2(message.text.contains(QStringLiteral("не сохранена")) && message.text.contains(path),
-             qPrintable(message.text));
-    QVERIFY(!QFile::exists(path));
-    if (!inTheWay.isEmpty())
-        QCOMPARE(readAll(dir.filePath(inTheWay)), old);
+    QCOMPARE(message.text, QStringLiteral("Печать не сохранена в файл %1: %2").arg(made->path, cause));
 
     // The program goes on: the next save to a good name works.
+    made.reset();
     const QString good = dir.filePath(QStringLiteral("good.bmp"));
     f.prompter.fileAnswers = {good};
     f.trigger(QStringLiteral("mnuFileSave"));
     QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
     QVERIFY(readAll(good).startsWith("BM"));
+}
+
+void FilesTest::saveThroughALinkReplacesItsFileAndKeepsTheLink_data()
+{
+    // The name saved to, then each link's target in turn; the last is the file.
+    QTest::addColumn<QStringList>("chain");
+    QTest::addRow("link to a file") << QStringList{"seal.bmp", "real.bmp"};
+    QTest::addRow("link into another folder") << QStringList{"seal.bmp", "kept/real.bmp"};
+    QTest::addRow("link to a link") << QStringList{"seal.bmp", "middle.bmp", "real.bmp"};
+}
+
+void FilesTest::saveThroughALinkReplacesItsFileAndKeepsTheLink()
+{
+    QFETCH(QStringList, chain);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    const QString file = dir.filePath(chain.last());
+    writeFile(file, kOldSeal);
+    for (int n = 0; n + 1 < chain.size(); ++n)
+        QCOMPARE(::symlink(QFile::encodeName(chain[n + 1]).constData(),
+                           QFile::encodeName(dir.filePath(chain[n])).constData()),
+                 0);
+    const QStringList before = folderState(dir.path());
+    FormFixture f;
+    composeDesign(f);
+    f.prompter.fileAnswers = {dir.filePath(chain.first())};
+
+    f.trigger(QStringLiteral("mnuFileSave"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    QImage saved;
+    QVERIFY(saved.loadFromData(readAll(file), "BMP"));
+    compareImages(saved, f->Picture3->Image());
+    // Nothing else changed: every link is there and leads where it did.
+    const auto besidesTheFile = [&chain](QStringList state) {
+        state.removeIf([&chain](const QString& line) { return line.startsWith(chain.last() + QLatin1Char(' ')); });
+        return state;
+    };
+    QCOMPARE(besidesTheFile(folderState(dir.path())), besidesTheFile(before));
 }
 
 void FilesTest::openLoadsNothingAndKeepsTheName_data()

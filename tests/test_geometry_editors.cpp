@@ -7,6 +7,13 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace lorvane;
 using namespace lorvane::test;
@@ -101,6 +108,54 @@ bool showsPicture(const ImageControl* image, QColor color)
 {
     return image->Picture().size() == QSize(4, 3) && image->Picture().pixelColor(1, 1) == color;
 }
+
+// A loader that waits on a named pipe would hang the test for good; should it
+// still be waiting after a long while, the pipe's other end is opened and
+// closed to set it free, and the test fails instead.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& path)
+    {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+            return;
+        watcher_ = std::thread([this, name = QFile::encodeName(path)] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (done_.wait_for(lock, std::chrono::seconds(60), [this] { return finished_; }))
+                return;
+            // Opening without blocking succeeds only while a reader is waiting.
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                hadToOpen_ = true;
+                ::close(fd);
+            }
+        });
+    }
+    ~PipeWatch() { hadToOpen(); }
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+
+    // Ends the watch.
+    bool hadToOpen()
+    {
+        if (watcher_.joinable()) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                finished_ = true;
+            }
+            done_.notify_one();
+            watcher_.join();
+        }
+        return hadToOpen_;
+    }
+
+private:
+    std::thread watcher_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    bool hadToOpen_ = false;
+};
 
 } // namespace
 
@@ -556,6 +611,13 @@ private slots:
         QTest::addRow("empty file") << writeFile("empty.png", QByteArray());
         QTest::addRow("truncated") << writeFile("truncated.png", whole.left(whole.size() / 2));
         QTest::addRow("missing") << files_.filePath("missing.png");
+        QTest::addRow("folder") << files_.path();
+        const QString pipe = files_.filePath("pipe.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        QTest::addRow("named pipe") << pipe;
+        QTest::addRow("endless zeros") << "/dev/zero";
+        QTest::addRow("file of zeros") << writeFile("zeros.png", QByteArray(100000, '\0'));
+        QTest::addRow("gif screen larger than its frame") << writeFile("screen.gif", gifWithScreen(20000, 20));
     }
 
     void loaderLeavesThePictureAlone()
@@ -570,7 +632,9 @@ private slots:
             f.prompter.fileAnswers.push_back(std::nullopt);
         else
             f.prompter.fileAnswers.push_back(answer);
+        PipeWatch watch(answer);
         f.click(f->Command[10]);
+        QVERIFY2(!watch.hadToOpen(), "the loader waited for a writer on the pipe");
         QVERIFY(showsPicture(f->Image[1], Qt::red));
         QCOMPARE(f.prompter.count("message"), 0);
     }

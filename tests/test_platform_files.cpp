@@ -253,6 +253,13 @@ void TestPlatformFiles::loadsOnlyPlausiblePictures_data()
     QTest::newRow("bmp claiming no width") << bmpDeclaring(0, 2) << QSize();
     QTest::newRow("png claiming 20000 square") << pngDeclaring(20000, 20000) << QSize();
     QTest::newRow("png claiming 2 by 40000") << pngDeclaring(2, 40000) << QSize();
+    QTest::newRow("file of zeros") << QByteArray(4096, '\0') << QSize();
+    // A GIF's header gives its first frame's size, but its whole screen is decoded.
+    QTest::newRow("gif") << gifWithScreen(1, 1) << QSize(1, 1);
+    QTest::newRow("gif screen widest allowed") << gifWithScreen(10000, 1) << QSize(10000, 1);
+    QTest::newRow("gif screen too wide") << gifWithScreen(10001, 1) << QSize();
+    QTest::newRow("gif screen 20000 by 20") << gifWithScreen(20000, 20) << QSize();
+    QTest::newRow("gif screen 20000 square") << gifWithScreen(20000, 20000) << QSize();
 }
 
 void TestPlatformFiles::loadsOnlyPlausiblePictures()
@@ -352,6 +359,7 @@ void TestPlatformFiles::failedSaveExplainsWhy_data()
     QTest::newRow("missing folder") << dir_.filePath(QStringLiteral("no-such-folder/seal.bmp"));
     QTest::newRow("parent is a file") << regularFile + QStringLiteral("/seal.bmp");
     QTest::newRow("path is a folder") << dir_.filePath(QStringLiteral("a-folder"));
+    QTest::newRow("empty name") << QString();
 }
 
 void TestPlatformFiles::failedSaveExplainsWhy()

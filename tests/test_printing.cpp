@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "test_helpers.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -9,9 +10,15 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lorvane;
 using namespace lorvane::test;
@@ -116,6 +123,104 @@ void composeSolidSeal(FormFixture& f)
     f->Picture3->imageBuffer().fill(Qt::black);
 }
 
+// Unlocks printing and makes the composed image noise, which no compression
+// shrinks: its page is far larger than the small disks below.
+void composeNoisySeal(FormFixture& f)
+{
+    f.trigger(QStringLiteral("mnuFilePrintPreview"));
+    QImage& image = f->Picture3->imageBuffer();
+    QRandomGenerator noise(11);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, noise.generate() | 0xFF000000u);
+}
+
+// What keeps a page from its file.
+enum Obstacle { FullDisk, DiskFillingUp, FileSizeLimitReached, FolderNotWritable };
+
+// A tmpfs of the test's own over a temporary folder, where the test may
+// mount one (as root).
+class SmallDisk {
+public:
+    ~SmallDisk()
+    {
+        if (mounted_)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path()});
+    }
+
+    QString path() const { return folder_.path(); }
+
+    bool mount(const QString& size)
+    {
+        mounted_ = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                              QStringLiteral("-o"), QStringLiteral("size=") + size,
+                                                              QStringLiteral("tmpfs"), path()})
+                   == 0;
+        return mounted_;
+    }
+
+    bool remount(const QString& options)
+    {
+        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,") + options,
+                                                          path()})
+               == 0;
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+// Writes past the limit fail as they do on a full disk, without the signal
+// that would otherwise end the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        handlerBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handlerBefore_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handlerBefore_)(int) = nullptr;
+};
+
+// Fills the disk that holds the folder, to its last byte.
+void fillDisk(const QString& folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+    while (filler.write("x", 1) > 0) {
+    }
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What a name stands for on disk, links not followed.
+mode_t fileTypeOf(const QString& path)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & S_IFMT;
+}
+
 void pressMiniature(FormFixture& f, QPoint pixel)
 {
     QTest::mousePress(f->Picture4->client(), Qt::LeftButton, {}, pixel);
@@ -156,6 +261,11 @@ private slots:
     void printsTheImageLastComposed();
     void failedPrintIsReportedAndLaterPrintsWork_data();
     void failedPrintIsReportedAndLaterPrintsWork();
+    void failedPrintToAFileKeepsTheEarlierFile_data();
+    void failedPrintToAFileKeepsTheEarlierFile();
+    void printToSomethingNotAFileLeavesIt_data();
+    void printToSomethingNotAFileLeavesIt();
+    void printThroughALinkWritesTheLinkedFile();
     void printsThroughTheSystemQueue();
     void pageSetupLeavesCancelErrorOn_data();
     void pageSetupLeavesCancelErrorOn();
@@ -342,6 +452,111 @@ void PrintingTest::failedPrintIsReportedAndLaterPrintsWork()
     QVERIFY(QFile::exists(pdf));
 }
 
+void PrintingTest::failedPrintToAFileKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("obstacle");
+    QTest::addRow("disk full") << int(FullDisk);
+    QTest::addRow("disk filling up during the print") << int(DiskFillingUp);
+    QTest::addRow("past the file-size limit") << int(FileSizeLimitReached);
+    QTest::addRow("folder not writable") << int(FolderNotWritable);
+}
+
+// Qt reports no write error of a page to a file, so only the file itself
+// can tell whether the page was written.
+void PrintingTest::failedPrintToAFileKeepsTheEarlierFile()
+{
+    QFETCH(int, obstacle);
+    const bool root = geteuid() == 0; // permissions stop no one then: a read-only disk does
+    const bool onSmallDisk =
+        obstacle == FullDisk || obstacle == DiskFillingUp || (obstacle == FolderNotWritable && root);
+    SmallDisk disk;
+    if (onSmallDisk && !disk.mount(QStringLiteral("64k")))
+        QSKIP("no tmpfs can be mounted here (needs root)");
+    const QString pdf = disk.path() + QStringLiteral("/seal.pdf");
+    writeFile(pdf, "the earlier page");
+    FormFixture f;
+    printToPdf(f, pdf);
+    f->printer.device().setPageOrientation(QPageLayout::Landscape); // as page setup may
+    composeNoisySeal(f);
+
+    std::optional<FileSizeLimit> limit;
+    switch (obstacle) {
+    case FullDisk: fillDisk(disk.path()); break;
+    case DiskFillingUp: break;
+    case FileSizeLimitReached: limit.emplace(64 * 1024); break;
+    case FolderNotWritable:
+        QVERIFY(root ? disk.remount(QStringLiteral("ro"))
+                     : QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::ExeOwner));
+        break;
+    }
+    const QStringList held = entriesOf(disk.path());
+    f.trigger(QStringLiteral("mnuFilePrint"));
+    limit.reset();
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    QCOMPARE(f.prompter.last().icon, MessageIcon::Warning);
+    QVERIFY(f.prompter.last().text.contains(QStringLiteral("Печать не удалась")));
+    QCOMPARE(readAll(pdf), QByteArray("the earlier page"));
+    QCOMPARE(entriesOf(disk.path()), held);
+
+    // With room again, the page replaces the earlier one.
+    if (onSmallDisk)
+        QVERIFY(disk.remount(QStringLiteral("rw,size=8m")));
+    else
+        QVERIFY(QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    f.trigger(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    const QImage page = renderPage(pdf);
+    QVERIFY(!page.isNull());
+    QVERIFY(page.width() > page.height());
+}
+
+void PrintingTest::printToSomethingNotAFileLeavesIt_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::addRow("named pipe") << true; // whose opening would wait for a reader for ever
+    QTest::addRow("folder") << false;
+}
+
+void PrintingTest::printToSomethingNotAFileLeavesIt()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("seal.pdf"));
+    QVERIFY(pipe ? mkfifo(QFile::encodeName(target).constData(), 0600) == 0 : QDir().mkdir(target));
+    const mode_t type = fileTypeOf(target);
+    FormFixture f;
+    printToPdf(f, target);
+    composeSolidSeal(f);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
+    QVERIFY(f.prompter.last().text.contains(QStringLiteral("Печать не удалась")));
+    QCOMPARE(fileTypeOf(target), type);
+    QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("seal.pdf")});
+}
+
+void PrintingTest::printThroughALinkWritesTheLinkedFile()
+{
+    QTemporaryDir folder;
+    const QString linked = folder.filePath(QStringLiteral("kept.pdf"));
+    const QString link = folder.filePath(QStringLiteral("seal.pdf"));
+    writeFile(linked, "the earlier page");
+    QVERIFY(QFile::link(linked, link));
+    FormFixture f;
+    printToPdf(f, link);
+    composeSolidSeal(f);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), linked);
+    QVERIFY(!renderPage(linked).isNull());
+    QCOMPARE(entriesOf(folder.path()), (QStringList{QStringLiteral("kept.pdf"), QStringLiteral("seal.pdf")}));
+    QCOMPARE(f->printer.device().outputFileName(), link);
+}
+
 void PrintingTest::printsThroughTheSystemQueue()
 {
     if (qEnvironmentVariableIsEmpty("LORVANE_CUPS_TEST"))
@@ -429,9 +644,14 @@ void PrintingTest::pageSetupChoicesReachPrinting()
     QCOMPARE(recorder.printer, &f->printer.device());
     composeSolidSeal(f);
     f.trigger(QStringLiteral("mnuFilePrint"));
-
     QCOMPARE(recorder.count(QStringLiteral("message")), 0);
     QVERIFY(QFile::exists(chosen));
+
+    // The choice stays for every later print.
+    QVERIFY(QFile::remove(chosen));
+    f.trigger(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(recorder.count(QStringLiteral("message")), 0);
+    QVERIFY(!renderPage(chosen).isNull());
 }
 
 void PrintingTest::realPageSetupDialogShowsThePrintingPrinter()

@@ -1,10 +1,17 @@
 #include "platform/picture_file.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lorvane {
 
@@ -19,6 +26,54 @@ bool plausibleSize(const QSize& size)
         && size.height() <= kMaxPictureSide;
 }
 
+// Opens path only if it is a regular file. The open itself must not block
+// (a named pipe without a writer would wait for ever), and the type is taken
+// from the opened file so that the name cannot change between check and read.
+bool openRegularFile(QFile& file, const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+struct SaveTarget {
+    QString path;
+    QString error; // why nothing may be written, if so
+};
+
+// A rename onto a device, pipe or folder would put the bitmap in its place,
+// so only a new name or a regular file is written; a link is followed to its
+// file, which is then replaced and the link kept.
+SaveTarget saveTarget(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return errno == ENOENT ? SaveTarget{path, {}} : SaveTarget{{}, qt_error_string(errno)};
+    QString target = path;
+    if (S_ISLNK(status.st_mode)) {
+        // A link leading nowhere is refused too: following it would create a
+        // file under a name the user never chose.
+        const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name.constData(), nullptr), &std::free);
+        if (!resolved || ::stat(resolved.get(), &status) != 0)
+            return {{}, qt_error_string(errno)};
+        target = QFile::decodeName(resolved.get());
+    }
+    if (!S_ISREG(status.st_mode))
+        return {{}, QStringLiteral("это не обычный файл")};
+    // The save file would only say that the file is not writable, not why.
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return {{}, qt_error_string(errno)};
+    return {target, {}};
+}
+
 // Dots per metre that make `pixels` span `mm`; 0 (meaning "leave the
 // default") when no sensible int results.
 int dotsPerMetre(int pixels, double mm)
@@ -31,7 +86,10 @@ int dotsPerMetre(int pixels, double mm)
 
 std::optional<QImage> loadPicture(const QString& path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!openRegularFile(file, path))
+        return std::nullopt;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kAllocationLimitMb);
     // The header is checked before any pixel memory is taken for it; a size
@@ -41,21 +99,35 @@ std::optional<QImage> loadPicture(const QString& path)
     QImage image;
     if (!reader.read(&image))
         return std::nullopt;
+    // What is decoded may be larger than the header said: a GIF decodes its
+    // whole logical screen, while its header gives the first frame's size.
+    if (!plausibleSize(image.size()))
+        return std::nullopt;
     return image;
 }
 
 SaveResult savePicture(const QImage& image, const QString& path, double widthMm, double heightMm)
 {
+    const SaveTarget target = saveTarget(path);
+    if (!target.error.isEmpty())
+        return {false, target.error};
+
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     rgb.setDotsPerMeterX(dotsPerMetre(rgb.width(), widthMm));
     rgb.setDotsPerMeterY(dotsPerMetre(rgb.height(), heightMm));
 
-    QSaveFile file(path);
+    QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
     QImageWriter writer(&file, "bmp");
-    if (!writer.write(rgb))
-        return {false, writer.errorString()}; // the unfinished file is discarded
+    const bool written = writer.write(rgb);
+    // After a short write (a full disk, the file size limit) the writer and
+    // the file know only "Unknown error"; writing out what is still buffered
+    // makes the system name the cause. A failed file is discarded, not committed.
+    if (!file.flush())
+        return {false, file.errorString()};
+    if (!written)
+        return {false, writer.errorString()};
     if (!file.commit())
         return {false, file.errorString()};
     return {true, QString()};

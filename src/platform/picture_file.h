@@ -8,8 +8,9 @@
 
 namespace lorvane {
 
-// Nothing for a file that is not a readable picture, or whose declared size
-// is empty or larger than 10000 pixels either way.
+// Nothing for anything but a regular file holding a readable picture, and for
+// a picture whose declared or decoded size is empty or larger than 10000
+// pixels either way. Never waits on the file (a named pipe is refused at once).
 std::optional<QImage> loadPicture(const QString& path);
 
 struct SaveResult {
@@ -19,7 +20,9 @@ struct SaveResult {
 
 // Writes exactly to path (the extension is not looked at); the resolution
 // fields say that the picture is widthMm by heightMm. An existing file is
-// replaced only once the new one is complete.
+// replaced only once the new one is complete; a symbolic link to a file keeps
+// the link and replaces the file it leads to. Any other existing name (folder,
+// device, pipe, socket, a link to one of them or to nothing) is left alone.
 SaveResult savePicture(const QImage& image, const QString& path, double widthMm, double heightMm);
 
 } // namespace lorvane

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -12,9 +13,9 @@ namespace lorvane {
 
 class Printer {
 public:
-    Printer();
-
-    QPrinter& device() { return printer_; }
+    // Made when first asked for: building a QPrinter asks the print system
+    // for its printers, which may take as long as the print server's timeout.
+    QPrinter& device();
 
     int ScaleMode = 6; // millimetres
     uint32_t FillColor = 0;
@@ -24,9 +25,18 @@ public:
     bool EndDoc();
 
 private:
-    bool hasDestination() const;
-    QPrinter printer_;
+    bool hasDestination();
+    bool beginPage();
+    bool beginFile();
+    bool finishFile(bool pageEnded);
+
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    // While a page goes to a file: the name the person chose, the file it
+    // stands for and the one written until the page is complete.
+    QString chosenFile_;
+    QString targetFile_;
+    QString partialFile_;
 };
 
 } // namespace lorvane

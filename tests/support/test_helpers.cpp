@@ -162,4 +162,26 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+QByteArray gifWithScreen(quint16 width, quint16 height)
+{
+    QByteArray gif("GIF89a");
+    const auto add16 = [&gif](quint16 value) {
+        gif.append(char(value & 0xFF));
+        gif.append(char(value >> 8));
+    };
+    add16(width);
+    add16(height);
+    // A global table of two colours, white and black.
+    gif.append("\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00", 9);
+    // The one frame: 1 x 1 at 0,0, coded as clear, colour 0, end.
+    gif.append('\x2C');
+    add16(0);
+    add16(0);
+    add16(1);
+    add16(1);
+    gif.append("\x00\x02\x02\x44\x01\x00", 6);
+    gif.append('\x3B');
+    return gif;
+}
+
 } // namespace lorvane::test

@@ -53,4 +53,8 @@ QByteArray readAll(const QString& path);
 // Fails the test if the file cannot be written whole.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// A GIF of one white pixel whose logical screen, which readers decode whole,
+// is width x height.
+QByteArray gifWithScreen(quint16 width, quint16 height);
+
 } // namespace lorvane::test
