@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation2 poppler-utils "$@")
+          fonts-dejavu-core fonts-liberation2 poppler-utils qt6-translations-l10n "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -147,6 +147,8 @@ private slots:
     void deletedCircularTextLeavesNoDotsInOtherSlots();
     void noItemSelectedStillResetsAndReplots();
     void keyboardSelectionRunsTheClick();
+    void everyPickRunsTheSelection_data();
+    void everyPickRunsTheSelection();
 };
 
 void SelectionTest::selectionLaysOutThePanelForTheKind_data()
@@ -596,6 +598,72 @@ void SelectionTest::keyboardSelectionRunsTheClick()
     QCOMPARE(f->state.cur.CurLine, f->Line[1]);
     QCOMPARE(f->Label[1]->Caption(), QStringLiteral("КООРДИНАТЫ ПО Y2"));
     QCOMPARE(redObjects(f.form()), QStringList{"Line1"});
+}
+
+void SelectionTest::everyPickRunsTheSelection_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("text4");
+    QTest::addColumn<QStringList>("red");
+
+    // The list holds РИСУНОК1 and ТЕКСТ1. Steps: "click ITEM", "key Down", "key Up",
+    // "type abc" (into Text4) and "recolour" (the font dialog gives the label green).
+    QTest::addRow("click on an unselected item") << QStringList{"click РИСУНОК1"} << 1 << "РИСУНОК1" << "2745"
+                                                 << QStringList();
+    QTest::addRow("second click on the selected item")
+        << QStringList{"click РИСУНОК1", "type abc", "click РИСУНОК1"} << 2 << "РИСУНОК1" << "2745" << QStringList();
+    QTest::addRow("arrow down") << QStringList{"click РИСУНОК1", "type abc", "key Down"} << 2 << "ТЕКСТ1" << "abc"
+                                << QStringList{"Label4"};
+    QTest::addRow("arrow down at the last item") << QStringList{"click ТЕКСТ1", "recolour", "key Down"} << 1
+                                                 << "ТЕКСТ1" << "" << QStringList();
+    QTest::addRow("click then arrow back") << QStringList{"click РИСУНОК1", "type abc", "key Down", "key Up"} << 3
+                                           << "РИСУНОК1" << "2745" << QStringList();
+    QTest::addRow("recoloured label clicked again") << QStringList{"click ТЕКСТ1", "recolour", "click ТЕКСТ1"} << 2
+                                                    << "ТЕКСТ1" << "" << QStringList{"Label4"};
+}
+
+// Selecting the same item again gives the panel and highlight of one selection.
+void SelectionTest::everyPickRunsTheSelection()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, clicks);
+    QFETCH(QString, selected);
+    QFETCH(QString, text4);
+    QFETCH(QStringList, red);
+    FormFixture f;
+    f.click(creationButton(f.form(), ElementKind::Picture));
+    f.click(creationButton(f.form(), ElementKind::Text));
+    int runs = 0;
+    const Handler click = f->List1->onClick;
+    f->List1->onClick = [&] {
+        ++runs;
+        click();
+    };
+    FontChoice green;
+    green.name = QStringLiteral("DejaVu Serif");
+    green.color = 0x00FF00;
+    for (const QString& step : steps) {
+        const QString argument = step.section(u' ', 1);
+        if (step.startsWith("click ")) {
+            f.select(argument);
+        } else if (step.startsWith("key ")) {
+            f->List1->setFocus();
+            QTest::keyClick(f->List1, argument == "Down" ? Qt::Key_Down : Qt::Key_Up);
+        } else if (step.startsWith("type ")) {
+            f.type(f->Text4, argument);
+        } else if (step == "recolour") {
+            f.prompter.fontAnswers.push_back(green);
+            f.click(f->Command[8]);
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    QCOMPARE(runs, clicks);
+    QCOMPARE(f->List1->Text(), selected);
+    QCOMPARE(f->Text4->text(), text4);
+    QCOMPARE(redObjects(f.form()), red);
 }
 
 QTEST_MAIN(SelectionTest)

@@ -8,9 +8,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace lorvane;
 using namespace lorvane::test;
@@ -32,23 +38,86 @@ void store(const QString& key, const QString& value)
 }
 
 // Runs the notice modally, as the program does, and plays a person's action on
-// it once it is up. Returns whether the action closed it.
+// it once it is up. Returns whether the action closed it; a notice that stays
+// open is closed afterwards, so that a failing case cannot hang.
 bool closesNotice(QDialog& dialog, const std::function<void(QDialog&)>& action)
 {
-    bool closedByAction = true;
+    bool closedByAction = false;
     QTimer::singleShot(0, &dialog, [&] {
         if (!QTest::qWaitForWindowExposed(&dialog))
             qWarning("the notice was not exposed");
         action(dialog);
-    });
-    // A notice that stays open is closed here, so a failing case cannot hang.
-    QTimer::singleShot(3000, &dialog, [&] {
-        closedByAction = false;
-        dialog.done(0);
+        closedByAction = !dialog.isVisible();
+        if (!closedByAction)
+            dialog.done(0);
     });
     dialog.exec();
     return closedByAction;
 }
+
+// A click on the notice as a pointer makes it, through its window, so that it
+// reaches whatever part of the notice lies at the point.
+void clickNotice(QDialog& dialog, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(dialog.windowHandle(), button, {}, point);
+}
+
+QPoint onLabel(QDialog& dialog)
+{
+    return static_cast<FrmAbout&>(dialog).Label1->geometry().center();
+}
+
+QPoint onStrip(QDialog& dialog)
+{
+    return QPoint(dialog.width() / 2, dialog.height() - 3);
+}
+
+enum NoticeAction { ClickAction, DoubleClickAction, KeyAction, CloseBoxAction };
+
+// A print server on a local socket that the print system is pointed at: it
+// counts every connection and closes it at once, so that each question to it
+// fails without waiting.
+class CountingPrintServer {
+public:
+    CountingPrintServer()
+    {
+        const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral("cups.sock")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 16) != 0)
+            qFatal("no local socket for the print server");
+        accepting_ = std::thread([this] {
+            for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
+                ++connections_;
+                close(client);
+            }
+        });
+        qputenv("CUPS_SERVER", path);
+    }
+
+    ~CountingPrintServer()
+    {
+        if (hadServer_)
+            qputenv("CUPS_SERVER", serverBefore_);
+        else
+            qunsetenv("CUPS_SERVER");
+        shutdown(listener_, SHUT_RDWR); // ends the waiting accept
+        accepting_.join();
+        close(listener_);
+    }
+
+    int connections() const { return connections_; }
+
+private:
+    const bool hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
+    const QByteArray serverBefore_ = qgetenv("CUPS_SERVER");
+    QTemporaryDir folder_;
+    int listener_ = -1;
+    std::atomic<int> connections_{0};
+    std::thread accepting_;
+};
 
 } // namespace
 
@@ -111,30 +180,48 @@ private slots:
         }
     }
 
+    // The left button closes the notice wherever it is clicked, the close box
+    // too; no other button and no key does.
     void noticeCloses_data()
     {
         QTest::addColumn<int>("action");
-        QTest::addRow("click on the label") << 0;
-        QTest::addRow("click on the strip below the label") << 1;
-        QTest::addRow("double-click on the label") << 2;
-        QTest::addRow("close box") << 3;
+        QTest::addColumn<int>("buttonOrKey");
+        QTest::addColumn<bool>("onTheLabel"); // else on the strip below it
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("click on the label") << int(ClickAction) << int(Qt::LeftButton) << true << true;
+        QTest::addRow("click on the strip") << int(ClickAction) << int(Qt::LeftButton) << false << true;
+        QTest::addRow("double-click on the label") << int(DoubleClickAction) << int(Qt::LeftButton) << true << true;
+        QTest::addRow("double-click on the strip") << int(DoubleClickAction) << int(Qt::LeftButton) << false << true;
+        QTest::addRow("right click on the label") << int(ClickAction) << int(Qt::RightButton) << true << false;
+        QTest::addRow("right click on the strip") << int(ClickAction) << int(Qt::RightButton) << false << false;
+        QTest::addRow("right double-click on the label") << int(DoubleClickAction) << int(Qt::RightButton) << true << false;
+        QTest::addRow("right double-click on the strip") << int(DoubleClickAction) << int(Qt::RightButton) << false << false;
+        QTest::addRow("middle click on the label") << int(ClickAction) << int(Qt::MiddleButton) << true << false;
+        QTest::addRow("middle click on the strip") << int(ClickAction) << int(Qt::MiddleButton) << false << false;
+        QTest::addRow("escape") << int(KeyAction) << int(Qt::Key_Escape) << true << false;
+        QTest::addRow("enter") << int(KeyAction) << int(Qt::Key_Return) << true << false;
+        QTest::addRow("close box") << int(CloseBoxAction) << 0 << true << true;
     }
 
     void noticeCloses()
     {
         QFETCH(int, action);
+        QFETCH(int, buttonOrKey);
+        QFETCH(bool, onTheLabel);
+        QFETCH(bool, closes);
         FormFixture f;
         FrmAbout about(&f.form());
-        const bool closed = closesNotice(about, [&](QDialog&) {
+        const bool closed = closesNotice(about, [&](QDialog& dialog) {
+            const QPoint point = onTheLabel ? onLabel(dialog) : onStrip(dialog);
+            const auto button = Qt::MouseButton(buttonOrKey);
             switch (action) {
-            case 0: QTest::mouseClick(about.Label1, Qt::LeftButton); break;
-            case 1: QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(about.width() / 2, about.height() - 3)); break;
-            case 2: QTest::mouseDClick(about.Label1, Qt::LeftButton); break;
-            case 3: about.close(); break;
+            case ClickAction: clickNotice(dialog, point, button); break;
+            case DoubleClickAction: QTest::mouseDClick(dialog.windowHandle(), button, {}, point); break;
+            case KeyAction: QTest::keyClick(&dialog, Qt::Key(buttonOrKey)); break;
+            case CloseBoxAction: dialog.windowHandle()->close(); break;
             }
         });
-        QVERIFY(closed);
-        QVERIFY(!about.isVisible());
+        QCOMPARE(closed, closes);
     }
 
     // The notice stays open, holding back the rest of the load, until it is closed.
@@ -144,10 +231,11 @@ private slots:
         bool stateWhileOpen = true;
         f.prompter.onModal = [&](QDialog& dialog) {
             closesNotice(dialog, [&](QDialog&) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
                 QTest::qWait(50);
                 stateWhileOpen = f->state.kindName(ElementKind::Line).isEmpty() && !f->isVisible()
                                  && QApplication::activeModalWidget() == &dialog;
-                QTest::mouseClick(static_cast<FrmAbout&>(dialog).Label1, Qt::LeftButton);
+                clickNotice(dialog, onLabel(dialog));
             });
         };
         f.load();
@@ -162,7 +250,7 @@ private slots:
         f.prompter.onModal = [&](QDialog& dialog) {
             closesNotice(dialog, [&](QDialog&) {
                 modalOverMain = dialog.parentWidget() == &f.form() && QApplication::activeModalWidget() == &dialog;
-                QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, dialog.height() - 3));
+                clickNotice(dialog, onStrip(dialog));
             });
         };
         f.trigger(QStringLiteral("mnuHelpAbout"));
@@ -183,6 +271,19 @@ private slots:
         QCOMPARE(shown.title, f->windowTitle());
         QCOMPARE(shown.icon, MessageIcon::Information);
         QCOMPARE(shown.buttons, MessageButtons::Ok);
+    }
+
+    // Asking the print system for its printers may take as long as the print
+    // server's timeout, so nothing before the first print or page setup asks.
+    void startupAsksNothingOfThePrintSystem()
+    {
+        CountingPrintServer server;
+        FormFixture f;
+        QCOMPARE(server.connections(), 0);
+
+        f.prompter.printerAnswers = {false};
+        f.trigger(QStringLiteral("mnuFilePageSetup"));
+        QVERIFY(server.connections() > 0);
     }
 
     void defaultPlacement()
@@ -228,31 +329,65 @@ private slots:
         QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
     }
 
-    void storedPlacementAppliedUnchanged_data()
+    // The stored values and the window that results, in twips; a position
+    // or size that no screen can show counts as not stored (an empty size
+    // here: the layout's).
+    void storedPlacement_data()
     {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
-        QTest::addRow("on the screen") << "3000" << "1500" << "9000" << "7500";
-        QTest::addRow("partly off the screen") << "18000" << "12000" << "9000" << "7500";
-        QTest::addRow("smaller than the layout") << "1000" << "1000" << "6500" << "6500";
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("on the screen")
+            << "3000" << "1500" << "9000" << "7500" << QPoint(3000, 1500) << QSize(9000, 7500);
+        QTest::addRow("partly off the screen")
+            << "18000" << "12000" << "9000" << "7500" << QPoint(18000, 12000) << QSize(9000, 7500);
+        QTest::addRow("left of and above the screen")
+            << "-6000" << "-4500" << "9000" << "7500" << QPoint(-6000, -4500) << QSize(9000, 7500);
+        QTest::addRow("smaller than the layout")
+            << "1000" << "1000" << "6500" << "6500" << QPoint(1000, 1000) << QSize(6500, 6500);
+        QTest::addRow("a million twips either way")
+            << "1000000" << "-1000000" << "9000" << "7500" << QPoint(1000000, -1000000) << QSize(9000, 7500);
+        QTest::addRow("beyond a million twips")
+            << "1000001" << "-1E+07" << "9000" << "7500" << QPoint(1000, 1000) << QSize(9000, 7500);
+        QTest::addRow("at the float limit") << "3.4E+38" << "-3.4E+38" << "3.4E+38" << "3.4E+38" << QPoint(1000, 1000)
+                                             << QSize();
+        QTest::addRow("a million twips wide") << "1000" << "1000" << "1000000" << "7500" << QPoint(1000, 1000)
+                                               << QSize(0, 7500);
+        QTest::addRow("ten million twips high") << "1000" << "1000" << "9000" << "1E+07" << QPoint(1000, 1000)
+                                                 << QSize(9000, 0);
+        QTest::addRow("zero size") << "1000" << "1000" << "0" << "0" << QPoint(1000, 1000) << QSize();
+        QTest::addRow("negative size") << "1000" << "1000" << "-9000" << "-7500" << QPoint(1000, 1000) << QSize();
+        QTest::addRow("as small as a frame") << "1000" << "1000" << "75" << "75" << QPoint(1000, 1000) << QSize();
     }
 
-    void storedPlacementAppliedUnchanged()
+    void storedPlacement()
     {
         QFETCH(QString, left);
         QFETCH(QString, top);
         QFETCH(QString, width);
         QFETCH(QString, height);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
         store(QStringLiteral("MainLeft"), left);
         store(QStringLiteral("MainTop"), top);
         store(QStringLiteral("MainWidth"), width);
         store(QStringLiteral("MainHeight"), height);
         FormFixture f;
-        const QRect wanted = toPixelRect(left.toDouble(), top.toDouble(), width.toDouble(), height.toDouble());
-        QCOMPARE(f->frameGeometry().topLeft(), wanted.topLeft());
-        QCOMPARE(f->frameGeometry().size(), wanted.size());
+        // The offscreen platform nudges a window whose client area would
+        // start left of or above the screen's corner by its frame, so a
+        // negative place holds to within the frame.
+        const QPoint frameCorner = f->geometry().topLeft() - f->frameGeometry().topLeft();
+        const QPoint offBy = f->frameGeometry().topLeft() - QPoint(toPixels(place.x()), toPixels(place.y()));
+        QVERIFY2(offBy.x() >= 0 && offBy.x() <= (place.x() < 0 ? frameCorner.x() : 0),
+                 qPrintable(QStringLiteral("left off by %1 pixels").arg(offBy.x())));
+        QVERIFY2(offBy.y() >= 0 && offBy.y() <= (place.y() < 0 ? frameCorner.y() : 0),
+                 qPrintable(QStringLiteral("top off by %1 pixels").arg(offBy.y())));
+        const QSize layout = f->sizeHint() + (f->frameGeometry().size() - f->size());
+        QCOMPARE(f->frameGeometry().width(), size.width() > 0 ? toPixelLength(size.width()) : layout.width());
+        QCOMPARE(f->frameGeometry().height(), size.height() > 0 ? toPixelLength(size.height()) : layout.height());
     }
 
     void notANumberCountsAsNotStored_data()

@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "test_helpers.h"
 
+#include <QFontDatabase>
 #include <QMap>
 #include <QPainter>
 #include <QTest>
@@ -395,6 +396,100 @@ private slots:
         if (entryFollows)
             changes["Text6.Family"] = name;
         QCOMPARE(textValues(f.form()), changed(before, changes));
+    }
+
+    // A font picked again, already highlighted in the list, is a pick all the same.
+    void fontListPickedAgain_data()
+    {
+        QTest::addColumn<int>("kind"); // selected after a text label took the font
+        QTest::addColumn<bool>("entryFollows");
+        QTest::addRow("a second text label") << int(ElementKind::Text) << false;
+        QTest::addRow("a circular text") << int(ElementKind::CircularText) << true;
+        QTest::addRow("a triangular text") << int(ElementKind::TriangularText) << true;
+    }
+
+    void fontListPickedAgain()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, entryFollows);
+
+        FormFixture f;
+        selectKind(f, int(ElementKind::Text));
+        const int row = otherFontRow(f.form());
+        QVERIFY(row >= 0);
+        const QString name = pickFont(f.form(), row);
+        selectKind(f, kind);
+        const Values before = textValues(f.form());
+        QCOMPARE(pickFont(f.form(), row), name);
+        Values changes{{targetOf(f.form(), kind) + ".FontName", name}};
+        if (entryFollows)
+            changes["Text6.Family"] = name;
+        QCOMPARE(textValues(f.form()), changed(before, changes));
+    }
+
+    // The font database names a family from two foundries twice, tagged with
+    // the foundry; the list shows each family once, by the name fonts take.
+    void fontListNamesEachFamilyOnce()
+    {
+        FormFixture f;
+        QStringList items;
+        for (int row = 0; row < f->List2->count(); ++row)
+            items << f->List2->item(row)->text();
+        QVERIFY(!items.isEmpty());
+        QCOMPARE(QStringList(items).removeDuplicates(), 0);
+        const QStringList families = QFontDatabase::families();
+        for (const QString& item : items) {
+            QVERIFY2(!item.endsWith(u']'), qPrintable(item));
+            QVERIFY2(families.contains(item) || !families.filter(item + QStringLiteral(" [")).isEmpty(),
+                     qPrintable(item));
+        }
+        QString tagged;
+        for (const QString& family : families)
+            if (family.endsWith(u']'))
+                tagged = family;
+        if (tagged.isEmpty())
+            QSKIP("no font family here comes from two foundries");
+        const QString plain = tagged.left(tagged.lastIndexOf(QStringLiteral(" [")));
+        QVERIFY2(items.contains(plain), qPrintable(plain));
+
+        f.createAndSelect(ElementKind::Text);
+        pickFont(f.form(), int(items.indexOf(plain)));
+        QCOMPARE(f->Label[4]->Font().name, plain);
+    }
+
+    // Red while the entry can be used; disabled, its text greys as in any text box.
+    void text6GreysWhenDisabled_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("enabled");
+        QTest::addRow("nothing selected") << kNothing << true;
+        QTest::addRow("text label") << int(ElementKind::Text) << true;
+        QTest::addRow("line") << int(ElementKind::Line) << false;
+        QTest::addRow("picture") << int(ElementKind::Picture) << false;
+    }
+
+    void text6GreysWhenDisabled()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, enabled);
+
+        FormFixture f;
+        selectKind(f, kind);
+        f.enter(f->Text6, QStringLiteral("ТЕКСТ ТЕКСТ ТЕКСТ"));
+        QCOMPARE(f->Text6->isEnabled(), enabled);
+        const QImage shown = f->Text6->grab().toImage();
+        int red = 0;
+        int grey = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                red += pixel.red() > 160 && pixel.green() < 90 && pixel.blue() < 90 ? 1 : 0;
+                grey += pixel.saturation() < 20 && pixel.value() < 200 ? 1 : 0;
+            }
+        }
+        QCOMPARE(red > 0, enabled);
+        if (!enabled)
+            QVERIFY(grey > 20);
     }
 
     // Only pure black pixels of the strip count as ink, so its text is painted

@@ -3,6 +3,7 @@
 #include "platform/canvas_controls.h"
 #include "platform/units.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace lorvane {
@@ -41,20 +42,32 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     font.size = 9.75;
     font.bold = true;
     Label1->setFont(font);
-    Label1->onClick = [this] { close(); };
-    Label1->onDblClick = [this] { close(); };
+    // The window takes the label's clicks itself, so every part of it answers alike.
+    Label1->setMouseTransparent(true);
 }
 
 void FrmAbout::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    close();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        close();
 }
 
 void FrmAbout::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
-    close();
+    if (event->button() == Qt::LeftButton)
+        close();
+}
+
+void FrmAbout::keyPressEvent(QKeyEvent* event)
+{
+    // A dialog closes on Escape; the notice stays until it is clicked.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace lorvane

@@ -1,5 +1,6 @@
-// The notice window: the state of the program's development. Any click on it
-// closes it.
+// The notice window: the state of the program's development. A click or a
+// double-click with the left button anywhere on it closes it, as does its
+// close box; no key does.
 #pragma once
 
 #include <QDialog>
@@ -18,6 +19,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace lorvane

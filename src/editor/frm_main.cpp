@@ -3,16 +3,18 @@
 #include "editor/frm_about.h"
 #include "editor/settings.h"
 #include "model/design_places.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
+#include "platform/font_families.h"
 #include "platform/pictures.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace lorvane {
@@ -101,6 +103,7 @@ void setWidgetFont(QWidget* widget, double size, bool bold)
 
 FrmMain::FrmMain()
 {
+    installAccessibility(); // before any control, which screen readers may ask about at once
     // The layout names the classic Windows sans serif; use an installed one.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -151,6 +154,7 @@ void FrmMain::addButton(QWidget* client, const ButtonRow& row)
     const int iconSize = row.width > 400 ? 32 : 16; // the nudge buttons are small
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(QString::fromUtf16(row.tooltip));
+    nameByToolTip(button);
     if (row.picture == ButtonPicture::NudgeUp || row.picture == ButtonPicture::NudgeDown)
         button->setCursor(Qt::ArrowCursor);
     Command[static_cast<size_t>(row.number)] = button;
@@ -175,6 +179,10 @@ void FrmMain::buildPanel(QWidget* client)
     Text1 = makeEditor(QStringLiteral("Text1"), 6720, 1200);
     Text4 = makeEditor(QStringLiteral("Text4"), 5400, 2280);
     Text5 = makeEditor(QStringLiteral("Text5"), 6720, 2280);
+    Label[2]->setBuddy(Text2);
+    Label[1]->setBuddy(Text1);
+    Label[6]->setBuddy(Text4);
+    Label[7]->setBuddy(Text5);
 
     for (const ButtonRow& row : kPanelButtons)
         addButton(client, row);
@@ -187,12 +195,14 @@ void FrmMain::buildPanel(QWidget* client)
     Combo1->setEditText(QStringLiteral("толшина"));
     Combo1->lineEdit()->home(false);
     Combo1->setToolTip(QStringLiteral("Толшина линии"));
+    nameByToolTip(Combo1);
 
     Picture4 = new PictureBox(client, QStringLiteral("Picture4"), true);
     Picture4->move(6720, 2880, 1095, 1575);
     Picture4->setBackColor(0x80000009);
     Picture4->setToolTip(QStringLiteral("Щёлкните в месте где печатать печать"));
-    Picture4->client()->setCursor(pictures::miniatureCursor());
+    nameByToolTip(Picture4);
+    Picture4->setCursor(pictures::miniatureCursor()); // its border too
     auto* sheet = new LabelControl(Picture4->client(), QStringLiteral("Label19"), QStringLiteral("лист А4"));
     sheet->move(0, 0, 735, 255);
     sheet->setBackColor(0x80000009);
@@ -210,7 +220,8 @@ void FrmMain::buildPanel(QWidget* client)
     Picture5->move(7080, 4680, 615, 375);
     Picture5->setBackColor(0x00FF8080);
     Picture5->setToolTip(QStringLiteral("определить цвет печати"));
-    Picture5->client()->setCursor(Qt::PointingHandCursor);
+    nameByToolTip(Picture5);
+    Picture5->setCursor(Qt::PointingHandCursor);
 
     Combo2 = new ComboBox(client, QStringLiteral("Combo2"));
     placeInTwips(Combo2, 6840, 5040, 1095, 420);
@@ -220,15 +231,19 @@ void FrmMain::buildPanel(QWidget* client)
     Combo2->setEditText(QStringLiteral("шрифт"));
     Combo2->lineEdit()->home(false);
     Combo2->setToolTip(QStringLiteral("Размер шрифта"));
+    nameByToolTip(Combo2);
 
     Text6 = new TextBox(client, QStringLiteral("Text6"));
     placeInTwips(Text6, 5400, 5520, 4095, 315);
     setWidgetFont(Text6, 8.25, true);
+    // Red while enabled; disabled, the text greys as in any text box.
     QPalette red = Text6->palette();
-    red.setColor(QPalette::Text, toQColor(0x000000FF));
+    red.setColor(QPalette::Active, QPalette::Text, toQColor(0x000000FF));
+    red.setColor(QPalette::Inactive, QPalette::Text, toQColor(0x000000FF));
     Text6->setPalette(red);
     Text6->setTextQuiet(QStringLiteral("поле для ввода текста"));
     Text6->setToolTip(QStringLiteral("Писать текстдля круга и треуг."));
+    nameByToolTip(Text6);
 
     // The stores of the pictures that selection copies lie under the element list.
     const std::array<std::pair<int, QImage>, 5> stores{{{8, pictures::rulerQuarters()},
@@ -255,7 +270,7 @@ void FrmMain::buildPanel(QWidget* client)
 
     List2 = new ListBox(client, QStringLiteral("List2"));
     placeInTwips(List2, 7920, 2640, 1575, 3015);
-    List2->addItems(QFontDatabase::families());
+    List2->addItems(fontFamilies());
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long names run past the edge
 
 }
@@ -428,6 +443,21 @@ double FrmMain::outerLeft() const { return toTwips(frameGeometry().x()); }
 double FrmMain::outerTop() const { return toTwips(frameGeometry().y()); }
 double FrmMain::outerWidth() const { return toTwips(frameGeometry().width()); }
 double FrmMain::outerHeight() const { return toTwips(frameGeometry().height()); }
+
+QSizeF FrmMain::smallestOuterSize() const
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize menus(menuBar()->minimumSizeHint().width(), menuBar()->sizeHint().height());
+    return QSizeF(toTwips(frame.width() + menus.width()), toTwips(frame.height() + menus.height()));
+}
+
+QSizeF FrmMain::largestOuterSize() const
+{
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->geometry().size());
+    return QSizeF(toTwips(4.0 * largest.width()), toTwips(4.0 * largest.height()));
+}
 
 void FrmMain::setOuterPlacement(double left, double top, std::optional<double> width,
                                 std::optional<double> height)

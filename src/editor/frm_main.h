@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 
 #include <QMainWindow>
+#include <QSizeF>
 #include <array>
 #include <optional>
 
@@ -41,6 +42,11 @@ public:
     double outerTop() const;
     double outerWidth() const;
     double outerHeight() const;
+    // The outer sizes in twips that a screen can show the window at: from its
+    // frame around a menu bar that still offers the menus to four times the
+    // largest screen.
+    QSizeF smallestOuterSize() const;
+    QSizeF largestOuterSize() const;
     // No width or height: the outer size that shows the whole layout. The
     // frame may not be known before the window is shown; the size is made
     // right once it is.

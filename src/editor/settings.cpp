@@ -11,10 +11,17 @@ namespace {
 const QString kApp = QStringLiteral("Lorvane");
 const QString kSection = QStringLiteral("Settings");
 
-// A key that is missing or holds no number counts as not stored.
-std::optional<double> readPlacement(const QString& key)
+// No desktop reaches this far, in twips, either way.
+constexpr double kFarthestPosition = 1e6;
+
+// A key that is missing, holds no number or a value that no screen can show
+// counts as not stored.
+std::optional<double> readPlacement(const QString& key, double least, double most)
 {
-    return parseNumber(getSetting(kApp, kSection, key, QString()));
+    const std::optional<double> value = parseNumber(getSetting(kApp, kSection, key, QString()));
+    if (value && *value >= least && *value <= most)
+        return value;
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,10 +48,13 @@ void initialiseEditorState(FrmMain& form)
 
 void restorePlacement(FrmMain& form)
 {
-    const double left = readPlacement(QStringLiteral("MainLeft")).value_or(1000);
-    const double top = readPlacement(QStringLiteral("MainTop")).value_or(1000);
-    const std::optional<double> width = readPlacement(QStringLiteral("MainWidth"));
-    const std::optional<double> height = readPlacement(QStringLiteral("MainHeight"));
+    const QSizeF smallest = form.smallestOuterSize();
+    const QSizeF largest = form.largestOuterSize();
+    const double left = readPlacement(QStringLiteral("MainLeft"), -kFarthestPosition, kFarthestPosition).value_or(1000);
+    const double top = readPlacement(QStringLiteral("MainTop"), -kFarthestPosition, kFarthestPosition).value_or(1000);
+    const std::optional<double> width = readPlacement(QStringLiteral("MainWidth"), smallest.width(), largest.width());
+    const std::optional<double> height =
+        readPlacement(QStringLiteral("MainHeight"), smallest.height(), largest.height());
     form.setOuterPlacement(left, top, width, height);
 }
 

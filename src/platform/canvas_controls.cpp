@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/units.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -103,6 +104,15 @@ void LineControl::setY2(float value)
     placeWidget();
 }
 
+void LineControl::setEnds(float x1, float y1, float x2, float y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    placeWidget();
+}
+
 void LineControl::setBorderStyle(int style)
 {
     BorderStyle = style;
@@ -159,8 +169,25 @@ LabelControl::LabelControl(QWidget* container, const QString& name, const QStrin
 
 void LabelControl::setCaption(const QString& caption)
 {
+    const bool renamed = caption != caption_;
     caption_ = caption;
     fontChanged();
+    if (renamed)
+        nameChanged();
+}
+
+void LabelControl::setBuddy(QWidget* editor)
+{
+    buddy_ = editor;
+    editor->setAccessibleName(caption_);
+}
+
+void LabelControl::nameChanged()
+{
+    if (buddy_)
+        buddy_->setAccessibleName(caption_);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void LabelControl::setFont(const FontSpec& font)

@@ -5,6 +5,7 @@
 #include "platform/box_control.h"
 
 #include <QImage>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 
@@ -51,6 +52,8 @@ public:
     void setY1(float value);
     void setX2(float value);
     void setY2(float value);
+    // All four at once, so that the line is placed once.
+    void setEnds(float x1, float y1, float x2, float y2);
 
     int BorderStyle = BorderSolid;
     int BorderWidth = 1;
@@ -90,6 +93,8 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The editor under the caption, which screen readers name by it.
+    void setBuddy(QWidget* editor);
     const FontSpec& Font() const { return font_; }
     void setFont(const FontSpec& font);
     void setFontName(const QString& name);
@@ -122,7 +127,9 @@ protected:
 
 private:
     void fontChanged();
+    void nameChanged();
     QString caption_;
+    QPointer<QWidget> buddy_;
     FontSpec font_;
     uint32_t foreColor_ = kButtonTextColor;
     uint32_t backColor_ = kButtonFaceColor;

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
+#include <utility>
 
 namespace lorvane {
 
@@ -49,10 +51,16 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // completion would rewrite what the person typed
+    setFocusPolicy(Qt::StrongFocus); // a wheel turn over the box must not take the focus
+    setCursor(Qt::IBeamCursor);      // over the drop-down button too
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (onChange)
             onChange();
     });
+    // Qt takes leaving an edited text that names an item, or Enter in it, for
+    // a pick of that item; a person picks from the list, by the arrow keys or
+    // by the wheel only.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
         if (onClick)
             onClick();
@@ -70,14 +78,70 @@ void ComboBox::setText(const QString& text)
         onChange();
 }
 
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Turned over a box the person is not using, the wheel scrolls what lies under it.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const int turn = event->angleDelta().y();
+    if (turn == 0)
+        return;
+    // The next or previous item from the one shown; a text that is no item
+    // counts as standing before the first.
+    const int row = findText(text()) + (turn < 0 ? 1 : -1);
+    if (row < 0 || row >= count())
+        return;
+    setCurrentIndex(row);
+    if (onClick)
+        onClick();
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
 {
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (onClick)
-            onClick();
+        if (pressing_)
+            picked_ = true;
+        else
+            click();
     });
+}
+
+void ListBox::click()
+{
+    if (onClick)
+        onClick();
+}
+
+// As a list box of the system does, a press that drags across the items is one
+// pick, of the item where it ends, and a click on the selected item picks it again.
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    pressing_ = true;
+    picked_ = indexAt(event->position().toPoint()).isValid();
+    QListWidget::mousePressEvent(event);
+}
+
+// The second press of a double-click is a click of its own.
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressing_ = true;
+    picked_ = indexAt(event->position().toPoint()).isValid();
+    QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->buttons() != Qt::NoButton)
+        return;
+    pressing_ = false;
+    if (std::exchange(picked_, false))
+        click();
 }
 
 void ListBox::AddItem(const QString& text)
@@ -125,7 +189,13 @@ QString ListBox::List(int index) const
 
 void ListBox::selectItem(int index)
 {
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    if (index < 0 || index >= count())
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    click();
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& name) : QToolButton(parent)

@@ -1,7 +1,8 @@
 // Form controls with the event rules the editor relies on: a write into an
 // editor runs its Change at once (even when the text does not change), a
 // handler can write back quietly, a person's edit runs Change once per edit,
-// and adding or removing list items runs no Click.
+// every pick of a list item runs Click once, also of the item already
+// selected, and adding or removing list items runs no Click.
 #pragma once
 
 #include <QComboBox>
@@ -45,6 +46,9 @@ public:
 
     Handler onChange; // the person typed, or code wrote the text
     Handler onClick;  // the person picked an item of the list
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class ListBox : public QListWidget {
@@ -60,11 +64,20 @@ public:
     int ListCount() const { return count(); }
     void selectItem(int index); // as a person would, so Click runs
 
+    // Runs at every pick by a person, also of the item already selected.
     Handler onClick;
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void click();
+    bool pressing_ = false; // a mouse button is down in the list
+    bool picked_ = false;   // and the pointer has been on an item meanwhile
 };
 
 class CommandButton : public QToolButton {

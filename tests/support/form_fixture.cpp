@@ -71,17 +71,32 @@ void FormFixture::select(const QString& itemText)
     qFatal("no list item %s", qPrintable(itemText));
 }
 
+namespace {
+
+// Where the keys for an editor go: a combo box's own line.
+QWidget* keyTarget(QWidget* editor)
+{
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    return combo ? combo->lineEdit() : editor;
+}
+
+} // namespace
+
 void FormFixture::type(QWidget* editor, const QString& text)
 {
-    QWidget* target = editor;
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        target = combo->lineEdit();
+    QWidget* target = keyTarget(editor);
     target->setFocus();
     auto* line = qobject_cast<QLineEdit*>(target);
     if (line && !line->text().isEmpty()) {
         line->selectAll();
         QTest::keyClick(target, Qt::Key_Backspace);
     }
+    typeAtCursor(editor, text);
+}
+
+void FormFixture::typeAtCursor(QWidget* editor, const QString& text)
+{
+    QWidget* target = keyTarget(editor);
     // QTest types only Latin-1 keys; other characters go as key events
     // carrying their text, as an input method would send them.
     for (const QChar c : text) {

@@ -34,6 +34,8 @@ public:
     void trigger(const QString& menuItemName);
     void select(const QString& itemText);
     void type(QWidget* editor, const QString& text);
+    // Types at the editor's cursor, keeping what it holds.
+    void typeAtCursor(QWidget* editor, const QString& text);
     // Types into an enabled editor; a disabled one, which no person can reach,
     // is written in code as a selection, drag or nudge would, running the same Change.
     void enter(QWidget* editor, const QString& text);
