@@ -1,5 +1,8 @@
 // The benchmarks build the real main window, so they need an application on
-// the offscreen platform.
+// the offscreen platform. Started with a role, the program measures one
+// start-up or one design in a process of its own.
+#include "bench_processes.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const std::optional<int> code = lorvane::bench::runRole(argc, argv))
+        return *code;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,7 +4,9 @@
 #include "test_helpers.h"
 
 #include <QMap>
+#include <QPair>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -180,6 +182,57 @@ Events windowEvents(FormFixture& f, Qt::MouseButton button)
     };
 }
 
+// Counts the moves and resizes that each watched widget receives.
+class GeometryChanges : public QObject {
+public:
+    explicit GeometryChanges(const QList<QWidget*>& widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    // The most moves or resizes that any one widget received.
+    int most() const
+    {
+        int n = 0;
+        for (int count : std::as_const(counts_))
+            n = std::max(n, count);
+        return n;
+    }
+    void clear() { counts_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            ++counts_[{watched, event->type()}];
+        return false;
+    }
+
+private:
+    QMap<QPair<QObject*, int>, int> counts_;
+};
+
+// What a drag of the kind may reshape: its bound objects and the text strip.
+QList<QWidget*> reshaped(FrmMain& f, ElementKind kind)
+{
+    const CurrentElement& cur = f.state.cur;
+    QList<QWidget*> widgets{f.Picture2, f.Picture2->client(), f.Image[7]};
+    switch (kind) {
+    case ElementKind::CircularText: widgets << cur.CurInnerShape; [[fallthrough]];
+    case ElementKind::Circle:
+    case ElementKind::Rectangle: return widgets << cur.CurShape;
+    case ElementKind::Line: return widgets << cur.CurLine;
+    case ElementKind::Triangle:
+    case ElementKind::TriangularText:
+        for (int n = 1; n <= (kind == ElementKind::Triangle ? 3 : 6); ++n)
+            widgets << cur.pathLine(n);
+        return widgets;
+    case ElementKind::Text: return widgets << cur.CurLabel;
+    case ElementKind::Picture: return widgets << cur.CurImage;
+    }
+    return widgets;
+}
+
 } // namespace
 
 class CanvasDragTest : public QObject {
@@ -191,6 +244,8 @@ private slots:
     void renderedDotsStayWhileGuidesMove();
     void realPointer_data();
     void realPointer();
+    void eachMoveReshapesAnObjectOnce_data();
+    void eachMoveReshapesAnObjectOnce();
 };
 
 void CanvasDragTest::pointerPositions_data()
@@ -424,6 +479,37 @@ void CanvasDragTest::realPointer()
     play(events, send);
     QCOMPARE(f->List1->Text(), item);
     verify(f.form(), dragged, checks);
+}
+
+void CanvasDragTest::eachMoveReshapesAnObjectOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("moves"); // after a press at (1000, 1000) and a first move to (1100, 1200)
+    const QString around = "1500 1700; 1700 1500; 2300 1000; 1000 4000";
+    for (const char* kind : {"circle", "rectangle", "line", "triangle", "text", "picture", "triangular text"})
+        QTest::addRow("%s", kind) << kind << around;
+    // Across the diagonal the outer guide turns from tall to wide, and the
+    // editors give the strip two widths in one move.
+    QTest::addRow("circular text across the diagonal") << "circular text" << "1500 1700; 1700 1500; 1600 1400; 1400 1600";
+    QTest::addRow("circular text on one side") << "circular text" << "1500 1700; 2300 2400; 1000 4000; 1900 1950";
+}
+
+void CanvasDragTest::eachMoveReshapesAnObjectOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, moves);
+    FormFixture f;
+    const ElementKind dragged = *kindNamed(kind);
+    f.createAndSelect(dragged);
+    f.pressCanvas(1000, 1000);
+    f.moveCanvas(1100, 1200);
+    GeometryChanges changes(reshaped(f.form(), dragged));
+    for (const QString& move : moves.split(';')) {
+        const QList<double> point = numbers(move);
+        changes.clear();
+        f.moveCanvas(point[0], point[1]);
+        QVERIFY2(changes.most() <= 1, qPrintable(QString("%1: %2 moves or resizes").arg(move).arg(changes.most())));
+    }
 }
 
 QTEST_MAIN(CanvasDragTest)

@@ -4,7 +4,6 @@
 #include "platform/picture_file.h"
 #include "platform/settings_store.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QSettings>
@@ -17,25 +16,6 @@ using namespace lorvane;
 using namespace lorvane::test;
 
 namespace {
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-// A picture whose every pixel differs, so a swapped channel or row shows.
-QImage sample(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 40 % 256, y * 70 % 256, (x + y) * 25 % 256));
-    return image;
-}
 
 quint32 crc32(const QByteArray& bytes)
 {

@@ -4,10 +4,13 @@
 #include "editor/slot_objects.h"
 #include "platform/colors.h"
 #include "platform/units.h"
+#include "render/preview.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace lorvane;
 using namespace lorvane::test;
@@ -89,6 +92,22 @@ void rectangle(FormFixture& f, const QString& width, const QString& height)
     f.release(2000, 2000);
     f.type(f->Text1, width);
     f.type(f->Text2, height);
+}
+
+// A new picture element showing the picture, placed at (left, top) with the given size in twips.
+void placePicture(FormFixture& f, const QImage& picture, const QString& left, const QString& top,
+                  const QString& width, const QString& height)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("picture.bmp");
+    QVERIFY(picture.save(file, "BMP"));
+    f.createAndSelect(ElementKind::Picture);
+    f.prompter.fileAnswers.push_back(file);
+    f.click(f->Command[10]);
+    f.type(f->Text1, left);
+    f.type(f->Text2, top);
+    f.type(f->Text4, width);
+    f.type(f->Text5, height);
 }
 
 } // namespace
@@ -177,19 +196,10 @@ private slots:
         for (int x = 0; x < picture.width(); ++x)
             for (int y = 0; y < picture.height(); ++y)
                 picture.setPixel(x, y, columns[x]);
-        QTemporaryDir folder;
-        const QString file = folder.filePath("columns.bmp");
-        QVERIFY(picture.save(file, "BMP"));
-
         FormFixture f;
-        f.createAndSelect(ElementKind::Picture);
-        f.prompter.fileAnswers.push_back(file);
-        f.click(f->Command[10]);
         // Placed on whole pixels at its own size, so every pixel is its own.
-        f.type(f->Text1, "1500");
-        f.type(f->Text2, "1500");
-        f.type(f->Text4, QString::number(picture.width() * kTwipsPerPixel));
-        f.type(f->Text5, QString::number(picture.height() * kTwipsPerPixel));
+        placePicture(f, picture, "1500", "1500", QString::number(picture.width() * kTwipsPerPixel),
+                     QString::number(picture.height() * kTwipsPerPixel));
         const QImage image = preview(f);
         for (int x = 0; x < picture.width(); ++x)
             for (int y = 0; y < picture.height(); ++y)
@@ -425,6 +435,56 @@ private slots:
         hide();
         QVERIFY(!f->Picture3->isVisible());
         QCOMPARE(f->Picture3->Image(), shown);
+    }
+
+    // The re-inking reads the composed image's pixels in one pass; it gives
+    // what asking Point for every lattice sample and plotting each ink sample
+    // gives, flags included, up to the surface's edges.
+    void reinkingIsThePointByPointScan()
+    {
+        // A picture past the last sample on both sides: white, the lightest
+        // grey and colours, under strokes, a text and dots.
+        QImage picture(337, 337, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, (x * 7 + y * 3) % 5 == 0 ? 0xFFFFFFFF
+                                       : (x + y) % 3 == 0    ? 0xFFFEFFFF
+                                                             : qRgb(x % 256, y % 256, 90));
+        FormFixture f;
+        placePicture(f, picture, "0", "0", "5055", "5055");
+        circle(f, 3000, 3000);
+        rectangle(f, "3000", "1000");
+        f.type(f->Combo1, "3");
+        f.createAndSelect(ElementKind::Text);
+        f->state.circular.slot(2) = storeOf({{2000, 4500}, {4996, 4996}, {5040, 100}});
+        f.click(f->Command[4]);
+
+        PictureBox& surface = *f->Picture3;
+        surface.Cls();
+        DrawElementsIntoPreview(f.form());
+        std::vector<bool> sampled(static_cast<size_t>(kPreviewLattice * kPreviewLattice));
+        for (int i = 0; i < kPreviewLattice; ++i)
+            for (int j = 0; j < kPreviewLattice; ++j)
+                sampled[static_cast<size_t>(i * kPreviewLattice + j)] =
+                    surface.Point(static_cast<float>(1 + 15 * i), static_cast<float>(1 + 15 * j)) != 0x00FFFFFF;
+        QVERIFY(std::count(sampled.begin(), sampled.end(), true) > 1000);
+        QVERIFY(std::count(sampled.begin(), sampled.end(), false) > 1000);
+        RecolorPreview(f.form());
+
+        const QImage image = surface.Image();
+        QCOMPARE(image.size(), QSize(337, 337));
+        int wrongPixels = 0;
+        int wrongFlags = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool ink = x < kPreviewLattice && y < kPreviewLattice
+                                 && sampled[static_cast<size_t>(x * kPreviewLattice + y)];
+                wrongPixels += image.pixel(x, y) != (ink ? kStartSeal : kWhitePixel);
+                if (x < kPreviewLattice && y < kPreviewLattice)
+                    wrongFlags += (f->state.PreviewMask[static_cast<size_t>(x * kPreviewLattice + y)] != 0) != ink;
+            }
+        QCOMPARE(wrongPixels, 0);
+        QCOMPARE(wrongFlags, 0);
     }
 
     void previewReinksOnlyAndNotesEverySample()

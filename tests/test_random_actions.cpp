@@ -13,7 +13,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,24 +61,6 @@ struct PictureFile {
     bool good; // a picture that loading must take
 };
 
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage pattern(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
-    return image;
-}
-
 // A GIF whose logical screen is far wider than the limit, with one 1 x 1 frame.
 QByteArray wideScreenGif()
 {
@@ -121,14 +102,14 @@ public:
     {
         for (const char* folder : {"pictures/album", "save/folder", "print/folder"})
             QDir(root_.path()).mkpath(QString::fromLatin1(folder));
-        const QByteArray png = encoded(pattern(200, 200), "PNG");
+        const QByteArray png = encoded(sample(200, 200), "PNG");
         const struct {
             const char* name;
             QByteArray bytes;
             bool good;
         } written[] = {
-            {"small.png", encoded(pattern(20, 12), "PNG"), true},
-            {"tall.bmp", encoded(pattern(7, 30), "BMP"), true},
+            {"small.png", encoded(sample(20, 12), "PNG"), true},
+            {"tall.bmp", encoded(sample(7, 30), "BMP"), true},
             {"empty.png", QByteArray(), false},
             {"garbage.png", QByteArrayLiteral("this is no picture at all\n"), false},
             {"zeros", QByteArray(65536, '\0'), false},

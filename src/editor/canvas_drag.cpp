@@ -13,12 +13,11 @@ QString number(double value) { return formatNumber(value); }
 
 bool begins(const QString& item, const char16_t* literal) { return itemBeginsWith(item, literal); }
 
+// A move places each object once: its values are written together, and
+// nothing reads them in between.
 void centredBox(const EditorState& s, ShapeControl& shape, float left, float top)
 {
-    shape.setTop(top);
-    shape.setLeft(left);
-    shape.setWidth(*s.CanvasSizeX - 2 * left);
-    shape.setHeight(*s.CanvasSizeY - 2 * top);
+    shape.move(left, top, *s.CanvasSizeX - 2 * left, *s.CanvasSizeY - 2 * top);
 }
 
 void dragCircle(FrmMain& f, float x, float y)
@@ -56,10 +55,8 @@ void dragCircularText(FrmMain& f, float x, float y)
         const double height = *s.CanvasSizeY - 2.0 * innerGuideTop;
         // A strip higher than the band leaves no room for an inner guide: it keeps its place.
         if (width >= 0 && height >= 0) {
-            inner->setTop(static_cast<float>(innerGuideTop));
-            inner->setLeft(innerGuideLeft);
-            inner->setWidth(static_cast<float>(width));
-            inner->setHeight(static_cast<float>(height));
+            inner->move(innerGuideLeft, static_cast<float>(innerGuideTop), static_cast<float>(width),
+                        static_cast<float>(height));
             f.Text2->setText(number(inner->Height() / 2));
         }
     } else {
@@ -110,8 +107,7 @@ void dragLineEnd(FrmMain& f, float x, float y)
     if (!line)
         return;
     line->setVisible(true);
-    line->setX2(x);
-    line->setY2(y);
+    line->setEnds(line->X1(), line->Y1(), x, y);
     f.Text4->setText(number(x));
     f.Text5->setText(number(y));
 }
@@ -120,8 +116,7 @@ template <typename Control> void place(FrmMain& f, Control* control, float x, fl
 {
     if (!control)
         return;
-    control->setLeft(x);
-    control->setTop(y);
+    control->move(x, y, control->Width(), control->Height());
     f.Text1->setText(number(x));
     f.Text2->setText(number(y));
 }
@@ -148,10 +143,7 @@ void TriangleVertices(double r, Vertex vertices[3])
 void SetTriangleSides(LineControl* base, LineControl* left, LineControl* right, const Vertex v[3])
 {
     const auto set = [](LineControl* line, double x1, double y1, double x2, double y2) {
-        line->setX1(static_cast<float>(x1));
-        line->setY1(static_cast<float>(y1));
-        line->setX2(static_cast<float>(x2));
-        line->setY2(static_cast<float>(y2));
+        line->setEnds(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
     };
     set(base, v[0].x, v[0].y, v[1].x, v[1].y);
     // The left side stands off its vertices: 10 above vertex 1, 5 right of and 3 above the apex.
@@ -190,6 +182,8 @@ void CanvasMouseMove(FrmMain& f, float x, float y)
         return;
     if (!(x > 0 && x < 5000 && y > 0 && y < 5000))
         return;
+    // The editors' Changes reshape the strip too, sometimes twice in a move.
+    const PlacementBatch batch;
     const QString item = f.List1->Text();
     if (begins(item, u"КР.") || begins(item, u"КРУГ") || begins(item, u"ПРЯМОУГ.")) {
         const float fx = FoldIntoQuadrant(x);

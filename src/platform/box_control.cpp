@@ -3,8 +3,32 @@
 #include "platform/units.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 namespace lorvane {
+
+int PlacementBatch::depth_ = 0;
+std::vector<QPointer<BoxControl>> PlacementBatch::pending_;
+
+PlacementBatch::PlacementBatch()
+{
+    ++depth_;
+}
+
+PlacementBatch::~PlacementBatch()
+{
+    if (--depth_ > 0)
+        return;
+    // Placing a control may request another's placement (a box's client),
+    // which then happens at once.
+    const std::vector<QPointer<BoxControl>> controls = std::exchange(pending_, {});
+    for (const QPointer<BoxControl>& control : controls) {
+        if (!control)
+            continue;
+        control->placementPending_ = false;
+        control->placeWidget();
+    }
+}
 
 BoxControl::BoxControl(QWidget* container, const QString& name) : QWidget(container)
 {
@@ -14,25 +38,25 @@ BoxControl::BoxControl(QWidget* container, const QString& name) : QWidget(contai
 void BoxControl::setLeft(float value)
 {
     left_ = value;
-    placeWidget();
+    requestPlacement();
 }
 
 void BoxControl::setTop(float value)
 {
     top_ = value;
-    placeWidget();
+    requestPlacement();
 }
 
 void BoxControl::setWidth(float value)
 {
     width_ = value;
-    placeWidget();
+    requestPlacement();
 }
 
 void BoxControl::setHeight(float value)
 {
     height_ = value;
-    placeWidget();
+    requestPlacement();
 }
 
 void BoxControl::move(float left, float top, float width, float height)
@@ -41,12 +65,24 @@ void BoxControl::move(float left, float top, float width, float height)
     top_ = top;
     width_ = width;
     height_ = height;
-    placeWidget();
+    requestPlacement();
 }
 
 void BoxControl::setMouseTransparent(bool transparent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+}
+
+void BoxControl::requestPlacement()
+{
+    if (PlacementBatch::depth_ == 0) {
+        placeWidget();
+        return;
+    }
+    if (!placementPending_) {
+        placementPending_ = true;
+        PlacementBatch::pending_.emplace_back(this);
+    }
 }
 
 void BoxControl::placeWidget()

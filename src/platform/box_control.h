@@ -3,9 +3,29 @@
 // editor reads them back); the widget's pixel geometry follows them.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace lorvane {
+
+class BoxControl;
+
+// While one lives, the controls whose values change are placed once, when
+// the last one ends: a handler that writes a control's values one by one,
+// or writes them twice, moves and resizes it only once.
+class PlacementBatch {
+public:
+    PlacementBatch();
+    ~PlacementBatch();
+    PlacementBatch(const PlacementBatch&) = delete;
+    PlacementBatch& operator=(const PlacementBatch&) = delete;
+
+private:
+    friend class BoxControl;
+    static int depth_;
+    static std::vector<QPointer<BoxControl>> pending_;
+};
 
 class BoxControl : public QWidget {
     Q_OBJECT
@@ -29,6 +49,8 @@ public:
 
 protected:
     virtual void placeWidget();
+    // Places the widget now, or once the running batch ends.
+    void requestPlacement();
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -36,6 +58,8 @@ private:
     float top_ = 0;
     float width_ = 0;
     float height_ = 0;
+    bool placementPending_ = false;
+    friend class PlacementBatch;
 };
 
 } // namespace lorvane

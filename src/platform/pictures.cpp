@@ -1,15 +1,18 @@
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QPolygonF>
 #include <QStringList>
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -298,9 +301,7 @@ QCursor crosshair(int reach)
     return QCursor(QPixmap::fromImage(image), c, c);
 }
 
-} // namespace
-
-QIcon buttonIcon(ButtonPicture picture)
+QIcon paintIcon(ButtonPicture picture)
 {
     QIcon icon;
     for (int size : {16, 24, 32})
@@ -308,7 +309,14 @@ QIcon buttonIcon(ButtonPicture picture)
     return icon;
 }
 
-QImage canvasGrid()
+// The icons belong to the application: pixmaps must go before it does.
+class IconCache : public QObject {
+public:
+    using QObject::QObject;
+    std::array<QIcon, static_cast<size_t>(ButtonPicture::Underline) + 1> icons;
+};
+
+QImage paintCanvasGrid()
 {
     QImage image(kCanvas, kCanvas, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -328,29 +336,7 @@ QImage canvasGrid()
     return image;
 }
 
-QImage canvasGridCircular()
-{
-    return withMarks({{90, kRed}, {0, kRed}, {270, kRed}, {180, kRed},
-                      {45, kBlue}, {135, kBlue}, {225, kBlue}, {315, kBlue}});
-}
-
-QImage canvasGridTriangular()
-{
-    return withMarks({{90, kRed}, {210, kRed}, {330, kRed},
-                      {270, kBlue}, {150, kBlue}, {30, kBlue}});
-}
-
-QImage rulerQuarters()
-{
-    return ruler(4);
-}
-
-QImage rulerThirds()
-{
-    return ruler(3);
-}
-
-QImage pictureHint()
+QImage paintPictureHint()
 {
     QImage image(182, 81, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -380,7 +366,7 @@ QImage pictureHint()
     return image;
 }
 
-QImage sealMarker()
+QImage paintSealMarker()
 {
     QImage image(kBoard, kBoard, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -394,6 +380,66 @@ QImage sealMarker()
     p.drawEllipse(centre, 9, 9);
     p.setPen(QPen(Qt::black, 2.5));
     p.drawEllipse(centre, 4.5, 4.5);
+    return image;
+}
+
+} // namespace
+
+// Every picture is painted once and then shared: several buttons and
+// controls show the same one, and painting them is much of what building the
+// window costs.
+QIcon buttonIcon(ButtonPicture picture)
+{
+    static QPointer<IconCache> cache;
+    if (!cache)
+        cache = new IconCache(QCoreApplication::instance());
+    QIcon& icon = cache->icons[static_cast<size_t>(picture)];
+    if (icon.isNull())
+        icon = paintIcon(picture);
+    return icon;
+}
+
+QImage canvasGrid()
+{
+    static const QImage image = paintCanvasGrid();
+    return image;
+}
+
+QImage canvasGridCircular()
+{
+    static const QImage image = withMarks({{90, kRed}, {0, kRed}, {270, kRed}, {180, kRed},
+                      {45, kBlue}, {135, kBlue}, {225, kBlue}, {315, kBlue}});
+    return image;
+}
+
+QImage canvasGridTriangular()
+{
+    static const QImage image = withMarks({{90, kRed}, {210, kRed}, {330, kRed},
+                      {270, kBlue}, {150, kBlue}, {30, kBlue}});
+    return image;
+}
+
+QImage rulerQuarters()
+{
+    static const QImage image = ruler(4);
+    return image;
+}
+
+QImage rulerThirds()
+{
+    static const QImage image = ruler(3);
+    return image;
+}
+
+QImage pictureHint()
+{
+    static const QImage image = paintPictureHint();
+    return image;
+}
+
+QImage sealMarker()
+{
+    static const QImage image = paintSealMarker();
     return image;
 }
 

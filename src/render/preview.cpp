@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace lorvane {
 
@@ -14,9 +16,25 @@ namespace {
 
 constexpr QRgb kRgbBits = 0x00FFFFFF;
 constexpr QRgb kWhite = 0x00FFFFFF;
+// The re-inking reads sixteen scan lines at a time: a column's sixteen flags
+// gather as the bits of one word and reach the mask in one copy.
 constexpr int kBandRows = 16;
 
-size_t maskIndex(int i, int j) { return static_cast<size_t>(i) * kPreviewLattice + static_cast<size_t>(j); }
+// For every byte of bits, the eight flags it stands for: bit b is flag b.
+struct FlagsOfByte {
+    std::array<std::array<unsigned char, 8>, 256> flags{};
+};
+
+constexpr FlagsOfByte makeFlagsOfByte()
+{
+    FlagsOfByte table;
+    for (size_t bits = 0; bits < 256; ++bits)
+        for (size_t b = 0; b < 8; ++b)
+            table.flags[bits][b] = static_cast<unsigned char>((bits >> b) & 1);
+    return table;
+}
+
+constexpr FlagsOfByte kFlagsOfByte = makeFlagsOfByte();
 
 } // namespace
 
@@ -93,49 +111,56 @@ void DrawElementsIntoPreview(FrmMain& f)
 }
 
 // Every lattice sample that is not pure white becomes one pixel of the seal
-// colour. Sample (1 + 15i, 1 + 15j) twips is pixel (i, j), so the scan reads
-// the image's scan lines in one pass instead of asking for each point. The
-// flags of one column lie together, so both passes walk a band of rows at a
-// time: each scan line is read in order and each column's flags are written
-// in order.
+// colour, every other pixel the back colour: the composed image has no
+// background picture, so that is what clearing it leaves. Sample
+// (1 + 15i, 1 + 15j) twips is pixel (i, j), so one pass over the scan lines
+// in place reads each sample, notes its flag and writes its pixel. The flags
+// of one column lie together in the mask; a band of scan lines collects them
+// as bits per column.
 void RecolorPreview(FrmMain& f)
 {
     PictureBox& surface = *f.Picture3;
     std::vector<unsigned char>& mask = f.state.PreviewMask;
     std::fill(mask.begin(), mask.end(), 0);
-    const QImage& composed = surface.Image();
-    const int columns = std::min(kPreviewLattice, composed.width());
-    const int rows = std::min(kPreviewLattice, composed.height());
-    std::array<const QRgb*, kBandRows> source{};
-    for (int top = 0; top < rows; top += kBandRows) {
-        const int band = std::min(kBandRows, rows - top);
-        for (int b = 0; b < band; ++b)
-            source[static_cast<size_t>(b)] = reinterpret_cast<const QRgb*>(composed.constScanLine(top + b));
-        for (int i = 0; i < columns; ++i) {
-            unsigned char* flags = &mask[maskIndex(i, top)];
-            for (int b = 0; b < band; ++b) {
-                if ((source[static_cast<size_t>(b)][i] & kRgbBits) != kWhite)
-                    flags[b] = 1;
-            }
-        }
-    }
-    surface.Cls();
-    surface.DrawWidth = 1;
-    QImage& target = surface.imageBuffer();
+    QImage& image = surface.imageBuffer();
+    const int width = image.width();
+    const int columns = std::min(kPreviewLattice, width);
+    const int rows = std::min(kPreviewLattice, image.height());
     const QRgb ink = toQColor(surface.ForeColor).rgb();
-    std::array<QRgb*, kBandRows> lines{};
+    const QRgb back = toQColor(surface.BackColor()).rgb();
+    std::array<uint16_t, kPreviewLattice> bits{};
     for (int top = 0; top < rows; top += kBandRows) {
         const int band = std::min(kBandRows, rows - top);
-        for (int b = 0; b < band; ++b)
-            lines[static_cast<size_t>(b)] = reinterpret_cast<QRgb*>(target.scanLine(top + b));
-        for (int i = 0; i < columns; ++i) {
-            const unsigned char* flags = &mask[maskIndex(i, top)];
-            for (int b = 0; b < band; ++b) {
-                if (flags[b])
-                    lines[static_cast<size_t>(b)][i] = ink;
+        bits.fill(0);
+        for (int b = 0; b < band; ++b) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + b));
+            for (int i = 0; i < columns; ++i) {
+                const bool isInk = (line[i] & kRgbBits) != kWhite;
+                bits[static_cast<size_t>(i)] |= static_cast<uint16_t>(isInk << b);
+                line[i] = isInk ? ink : back;
             }
+            std::fill(line + columns, line + width, back);
+        }
+        unsigned char* flags = &mask[static_cast<size_t>(top)];
+        for (int i = 0; i < columns; ++i, flags += kPreviewLattice) {
+            const unsigned word = bits[static_cast<size_t>(i)];
+            std::array<unsigned char, kBandRows> column;
+            std::memcpy(column.data(), kFlagsOfByte.flags[word & 0xFF].data(), 8);
+            std::memcpy(column.data() + 8, kFlagsOfByte.flags[word >> 8].data(), 8);
+            if (band == kBandRows)
+                std::memcpy(flags, column.data(), kBandRows); // a copy of known length is one store
+            else
+                std::memcpy(flags, column.data(), static_cast<size_t>(band));
         }
     }
+    for (int y = rows; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line, line + width, back);
+    }
+    // As clearing and plotting leave them.
+    surface.CurrentX = 0;
+    surface.CurrentY = 0;
+    surface.DrawWidth = 1;
     surface.imageChanged();
 }
 

@@ -53,6 +53,11 @@ QByteArray readAll(const QString& path);
 // Fails the test if the file cannot be written whole.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// The picture in the given file format.
+QByteArray encoded(const QImage& image, const char* format);
+// A picture whose every pixel differs, so a swapped channel or row shows.
+QImage sample(int width, int height);
+
 // A GIF of one white pixel whose logical screen, which readers decode whole,
 // is width x height.
 QByteArray gifWithScreen(quint16 width, quint16 height);
