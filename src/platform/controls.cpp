@@ -121,17 +121,21 @@ void ListBox::click()
 // pick, of the item where it ends, and a click on the selected item picks it again.
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    pressing_ = true;
-    picked_ = indexAt(event->position().toPoint()).isValid();
+    beginPress(*event);
     QListWidget::mousePressEvent(event);
 }
 
 // The second press of a double-click is a click of its own.
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    pressing_ = true;
-    picked_ = indexAt(event->position().toPoint()).isValid();
+    beginPress(*event);
     QListWidget::mouseDoubleClickEvent(event);
+}
+
+void ListBox::beginPress(const QMouseEvent& event)
+{
+    pressing_ = true;
+    picked_ = indexAt(event.position().toPoint()).isValid();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event)

@@ -76,6 +76,7 @@ protected:
 
 private:
     void click();
+    void beginPress(const QMouseEvent& event);
     bool pressing_ = false; // a mouse button is down in the list
     bool picked_ = false;   // and the pointer has been on an item meanwhile
 };
