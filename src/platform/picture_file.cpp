@@ -1,15 +1,14 @@
 #include "platform/picture_file.h"
 
+#include "platform/write_target.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,37 +40,6 @@ bool openRegularFile(QFile& file, const QString& path)
         return false;
     }
     return true;
-}
-
-struct SaveTarget {
-    QString path;
-    QString error; // why nothing may be written, if so
-};
-
-// A rename onto a device, pipe or folder would put the bitmap in its place,
-// so only a new name or a regular file is written; a link is followed to its
-// file, which is then replaced and the link kept.
-SaveTarget saveTarget(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0)
-        return errno == ENOENT ? SaveTarget{path, {}} : SaveTarget{{}, qt_error_string(errno)};
-    QString target = path;
-    if (S_ISLNK(status.st_mode)) {
-        // A link leading nowhere is refused too: following it would create a
-        // file under a name the user never chose.
-        const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name.constData(), nullptr), &std::free);
-        if (!resolved || ::stat(resolved.get(), &status) != 0)
-            return {{}, qt_error_string(errno)};
-        target = QFile::decodeName(resolved.get());
-    }
-    if (!S_ISREG(status.st_mode))
-        return {{}, QStringLiteral("это не обычный файл")};
-    // The save file would only say that the file is not writable, not why.
-    if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
-        return {{}, qt_error_string(errno)};
-    return {target, {}};
 }
 
 // Dots per metre that make `pixels` span `mm`; 0 (meaning "leave the
@@ -108,8 +76,8 @@ std::optional<QImage> loadPicture(const QString& path)
 
 SaveResult savePicture(const QImage& image, const QString& path, double widthMm, double heightMm)
 {
-    const SaveTarget target = saveTarget(path);
-    if (!target.error.isEmpty())
+    const WriteTarget target = writeTarget(path);
+    if (!target.ok())
         return {false, target.error};
 
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
