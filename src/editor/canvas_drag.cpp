@@ -9,7 +9,7 @@ namespace lorvane {
 
 namespace {
 
-QString number(double value) { return formatNumber(value); }
+QString number(double value) { return formatUserNumber(value); }
 
 bool begins(const QString& item, const char16_t* literal) { return itemBeginsWith(item, literal); }
 

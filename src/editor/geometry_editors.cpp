@@ -25,7 +25,7 @@ void showCircleRadius(FrmMain& f)
     if (!shape)
         return;
     const float r = shape->Height() > shape->Width() ? shape->Width() / 2 : shape->Height() / 2;
-    f.Text2->setTextQuiet(formatNumber(r));
+    f.Text2->setTextQuiet(formatUserNumber(r));
 }
 
 void showCircularTextRadius(FrmMain& f)
@@ -39,7 +39,7 @@ void showCircularTextRadius(FrmMain& f)
     f.state.TextStripWidth = (r * 3.14) * 1.3;
     f.Picture2->setWidth(static_cast<float>(f.state.TextStripWidth));
     f.Image[7]->setWidth(static_cast<float>(f.state.TextStripWidth));
-    f.Text2->setTextQuiet(formatNumber(r));
+    f.Text2->setTextQuiet(formatUserNumber(r));
 }
 
 // What a numeric editor's value does, by the selected item's leading
@@ -102,7 +102,7 @@ template <size_t N> void applyEditor(FrmMain& f, const TextBox& editor, const Ed
     for (const EditorRule& rule : rules) {
         if (!begins(item, rule.test))
             continue;
-        const std::optional<double> v = parseNumber(text);
+        const std::optional<double> v = parseUserNumber(text);
         if (rule.value == ValueKind::Unused)
             rule.apply(f, 0);
         else if (v && !(rule.value == ValueKind::Size && *v < 0))
@@ -143,7 +143,7 @@ void Combo1Click(FrmMain& f)
 
 void ApplyLineThickness(FrmMain& f)
 {
-    const std::optional<double> v = parseNumber(f.Combo1->text());
+    const std::optional<double> v = parseUserNumber(f.Combo1->text());
     if (!v)
         return;
     // A fraction rounds to the nearest whole pixel; the range is checked on the
@@ -170,10 +170,10 @@ void ApplyLineThickness(FrmMain& f)
 
 void NudgeEditor(TextBox& editor, double step)
 {
-    const std::optional<double> n = parseNumber(editor.text());
+    const std::optional<double> n = parseUserNumber(editor.text());
     if (!n)
         return;
-    editor.setText(formatNumber(*n + step));
+    editor.setText(formatUserNumber(*n + step));
 }
 
 void LoadElementPicture(FrmMain& f)

@@ -96,7 +96,7 @@ constexpr PanelRow kPanelRows[] = {
      false, true, false, false, true, false, true, false, false, true, false, true, 2595, true},
 };
 
-QString number(double value) { return formatNumber(value); }
+QString number(double value) { return formatUserNumber(value); }
 
 // Each write runs the editor's Change at once.
 void writeEditors(FrmMain& f, ElementKind kind)

@@ -64,7 +64,7 @@ void Combo2Change(FrmMain& f)
     const TextTarget target = targetOf(f);
     if (target == TextTarget::None)
         return;
-    const std::optional<double> v = parseNumber(text);
+    const std::optional<double> v = parseUserNumber(text);
     if (!v || *v <= 0 || *v > kMaxFontSize)
         return;
     LabelControl* strip = f.Label[3];

@@ -2,6 +2,7 @@
 
 #include "platform/units.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -87,11 +88,36 @@ void ComboBox::wheelEvent(QWheelEvent* event)
     }
     event->accept();
     const int turn = event->angleDelta().y();
-    if (turn == 0)
+    if (turn != 0)
+        stepFromShown(turn < 0 ? 1 : -1);
+}
+
+// Qt steps from the item picked last, which is not what shows once the person
+// has typed; the keys with which Qt steps through the list go the wheel's way.
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    int rows = 0;
+    switch (event->key()) {
+    case Qt::Key_Up: rows = modifiers & Qt::ControlModifier ? 0 : -1; break;
+    case Qt::Key_PageUp: rows = -1; break;
+    case Qt::Key_Down: rows = modifiers & (Qt::AltModifier | Qt::ControlModifier) ? 0 : 1; break;
+    case Qt::Key_PageDown: rows = 1; break;
+    default: break;
+    }
+    if (rows == 0) {
+        QComboBox::keyPressEvent(event); // Alt+Down opens the list, Ctrl goes to the line
         return;
-    // The next or previous item from the one shown; a text that is no item
-    // counts as standing before the first.
-    const int row = findText(text()) + (turn < 0 ? 1 : -1);
+    }
+    event->accept();
+    stepFromShown(rows);
+}
+
+// The next or previous item from the one shown, as a pick; a text that is no
+// item counts as standing before the first, and nothing lies past either end.
+void ComboBox::stepFromShown(int rows)
+{
+    const int row = findText(text()) + rows;
     if (row < 0 || row >= count())
         return;
     setCurrentIndex(row);

@@ -49,6 +49,10 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void stepFromShown(int rows);
 };
 
 class ListBox : public QListWidget {

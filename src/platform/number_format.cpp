@@ -34,4 +34,25 @@ std::optional<double> parseNumber(const QString& text)
     return value;
 }
 
+QString formatUserNumber(double value)
+{
+    QString text = formatNumber(value);
+    text.replace(u'.', QLocale().decimalPoint());
+    return text;
+}
+
+std::optional<double> parseUserNumber(const QString& text)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (separator == u".")
+        return parseNumber(text);
+    // There the point may group digits ("1.500" in German), so it is no
+    // decimal separator, nor anything else a number can hold.
+    if (text.contains(u'.'))
+        return std::nullopt;
+    QString pointed = text;
+    pointed.replace(separator, QStringLiteral("."));
+    return parseNumber(pointed);
+}
+
 } // namespace lorvane
