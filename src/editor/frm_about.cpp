@@ -46,18 +46,30 @@ FrmAbout::FrmAbout(QWidget* owner) : QDialog(owner)
     Label1->setMouseTransparent(true);
 }
 
+void FrmAbout::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    closingClick_.pressed(*event);
+}
+
 void FrmAbout::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        close();
+        closeOnClick(*event);
 }
 
 void FrmAbout::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton)
-        close();
+        closeOnClick(*event);
+}
+
+void FrmAbout::closeOnClick(const QMouseEvent& event)
+{
+    closingClick_.closes(event);
+    close();
 }
 
 void FrmAbout::keyPressEvent(QKeyEvent* event)

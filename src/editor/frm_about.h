@@ -1,7 +1,10 @@
 // The notice window: the state of the program's development. A click or a
 // double-click with the left button anywhere on it closes it, as does its
-// close box; no key does.
+// close box; no key does. The rest of a double-click that closed it reaches
+// nothing.
 #pragma once
+
+#include "platform/closing_click.h"
 
 #include <QDialog>
 
@@ -17,9 +20,14 @@ public:
     LabelControl* Label1 = nullptr;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void closeOnClick(const QMouseEvent& event);
+    ClosingClick closingClick_;
 };
 
 } // namespace lorvane

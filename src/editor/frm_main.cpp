@@ -144,6 +144,9 @@ void FrmMain::buildToolbar(QWidget* client)
 {
     for (const ButtonRow& row : kToolbar)
         addButton(client, row);
+    // The preview buttons have no tooltip; screen readers say what they do.
+    Command[4]->setAccessibleName(QStringLiteral("Составить оттиск для просмотра"));
+    Command[5]->setAccessibleName(QStringLiteral("Скрыть просмотр"));
 }
 
 void FrmMain::addButton(QWidget* client, const ButtonRow& row)
@@ -267,9 +270,11 @@ void FrmMain::buildPanel(QWidget* client)
     placeInTwips(List1, 7920, 0, 1575, 2595);
     setWidgetFont(List1, 8.25, true);
     List1->setToolTip(QStringLiteral("Список элементов"));
+    nameByToolTip(List1);
 
     List2 = new ListBox(client, QStringLiteral("List2"));
     placeInTwips(List2, 7920, 2640, 1575, 3015);
+    List2->setAccessibleName(QStringLiteral("Список шрифтов"));
     List2->addItems(fontFamilies());
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // long names run past the edge
 

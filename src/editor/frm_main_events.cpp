@@ -9,6 +9,7 @@
 #include "editor/text_editors.h"
 
 #include <QAction>
+#include <cstdlib>
 
 namespace lorvane {
 
@@ -51,14 +52,24 @@ void FrmMain::connectEvents()
     Text2->onClick = [this] { Text2Click(*this); };
     Combo1->onChange = [this] { Combo1Change(*this); };
     Combo1->onClick = [this] { Combo1Click(*this); };
-    const std::pair<int, std::pair<TextBox*, double>> nudges[] = {
-        {11, {Text2, 10}}, {12, {Text2, -10}}, {13, {Text1, 10}}, {14, {Text1, -10}},
-        {15, {Text4, 20}}, {16, {Text4, -20}}, {17, {Text5, 20}}, {18, {Text5, -20}},
+    // Screen readers name each nudge button by the caption over its editor
+    // and its step.
+    struct Nudge {
+        int button;
+        TextBox* editor;
+        LabelControl* caption;
+        int step;
     };
-    for (const auto& [number, nudge] : nudges)
-        Command[static_cast<size_t>(number)]->onClick = [editor = nudge.first, step = nudge.second] {
-            NudgeEditor(*editor, step);
-        };
+    const Nudge nudges[] = {
+        {11, Text2, Label[2], 10}, {12, Text2, Label[2], -10}, {13, Text1, Label[1], 10}, {14, Text1, Label[1], -10},
+        {15, Text4, Label[6], 20}, {16, Text4, Label[6], -20}, {17, Text5, Label[7], 20}, {18, Text5, Label[7], -20},
+    };
+    for (const Nudge& nudge : nudges) {
+        CommandButton* button = Command[static_cast<size_t>(nudge.button)];
+        button->onClick = [editor = nudge.editor, step = nudge.step] { NudgeEditor(*editor, step); };
+        const QChar sign = nudge.step < 0 ? u'-' : u'+';
+        nudge.caption->nameAfterCaption(button, QStringLiteral("%1 %2").arg(sign).arg(std::abs(nudge.step)));
+    }
     Command[10]->onClick = [this] { LoadElementPicture(*this); };
 
     Text6->onChange = [this] { Text6Change(*this); };

@@ -106,12 +106,17 @@ void installAccessibility()
     QAccessible::installFactory(describe); // Qt installs a factory once however often asked
 }
 
-void nameByToolTip(QWidget* widget)
+QString spokenName(const QString& text)
 {
-    QString name = widget->toolTip();
+    QString name = text;
     while (!name.isEmpty() && name.back().isSpace())
         name.chop(1);
-    widget->setAccessibleName(name);
+    return name;
+}
+
+void nameByToolTip(QWidget* widget)
+{
+    widget->setAccessibleName(spokenName(widget->toolTip()));
 }
 
 } // namespace lorvane

@@ -2,6 +2,8 @@
 // accessibility layer (AT-SPI on Linux).
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace lorvane {
@@ -11,6 +13,9 @@ namespace lorvane {
 // Must run before the first control is made: Qt keeps the first description
 // it gives an object.
 void installAccessibility();
+
+// A text as a screen reader's name: trailing blanks dropped.
+QString spokenName(const QString& text);
 
 // Names the widget by its tooltip, trailing blanks dropped; for a button that
 // shows only a picture the tooltip is all it can say.

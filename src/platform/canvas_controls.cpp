@@ -1,5 +1,6 @@
 #include "platform/canvas_controls.h"
 
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/units.h"
 
@@ -182,10 +183,25 @@ void LabelControl::setBuddy(QWidget* editor)
     editor->setAccessibleName(caption_);
 }
 
+void LabelControl::nameAfterCaption(QWidget* control, const QString& action)
+{
+    actingOnBuddy_.emplace_back(control, action);
+    control->setAccessibleName(actionName(action));
+}
+
+QString LabelControl::actionName(const QString& action) const
+{
+    return spokenName(caption_) + u' ' + action;
+}
+
 void LabelControl::nameChanged()
 {
     if (buddy_)
         buddy_->setAccessibleName(caption_);
+    for (const auto& [control, action] : actingOnBuddy_) {
+        if (control)
+            control->setAccessibleName(actionName(action));
+    }
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

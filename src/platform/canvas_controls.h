@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace lorvane {
 
@@ -95,6 +97,9 @@ public:
     void setCaption(const QString& caption);
     // The editor under the caption, which screen readers name by it.
     void setBuddy(QWidget* editor);
+    // A control that acts on that editor, named by the caption and what it
+    // does there, as in "ШИРИНА + 10".
+    void nameAfterCaption(QWidget* control, const QString& action);
     const FontSpec& Font() const { return font_; }
     void setFont(const FontSpec& font);
     void setFontName(const QString& name);
@@ -128,8 +133,10 @@ protected:
 private:
     void fontChanged();
     void nameChanged();
+    QString actionName(const QString& action) const;
     QString caption_;
     QPointer<QWidget> buddy_;
+    std::vector<std::pair<QPointer<QWidget>, QString>> actingOnBuddy_; // each with its action
     FontSpec font_;
     uint32_t foreColor_ = kButtonTextColor;
     uint32_t backColor_ = kButtonFaceColor;
