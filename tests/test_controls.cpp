@@ -405,6 +405,115 @@ private slots:
         QCOMPARE(c.comboChanges, 0);
     }
 
+    // With the focus in the box, the arrow and page keys step from the item
+    // whose text is shown, as the wheel does, each step a pick; a text that
+    // is no item stands before the first, and nothing lies past either end.
+    void comboBoxSteps_data()
+    {
+        QTest::addColumn<QString>("picked"); // the item picked last, or none: the first
+        QTest::addColumn<QString>("typed");  // or none: the text the box shows from code
+        QTest::addColumn<QString>("step");   // a key, or "wheel down" / "wheel up"
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("clicks");
+
+        struct Case {
+            const char* name;
+            const char* picked;
+            const char* typed;
+            bool down;
+            int count;
+            const char* after;
+            int clicks;
+        };
+        const Case cases[] = {
+            {"down from a typed value", "", "5", true, 1, "6", 1},
+            {"up from a typed value", "", "5", false, 1, "4", 1},
+            {"down twice", "", "5", true, 2, "7", 2},
+            {"down from a value typed after a pick", "6", "5", true, 1, "6", 1},
+            {"up from a value typed after a pick", "2", "5", false, 1, "4", 1},
+            {"down from a text that is no item", "", "", true, 1, "1", 1},
+            {"up from a text that is no item", "", "", false, 1, "толшина", 0},
+            {"down from a typed text that is no item", "3", "5.", true, 1, "1", 1},
+            {"down at the last item", "", "10", true, 1, "10", 0},
+            {"up at the first item", "", "1", false, 1, "1", 0},
+        };
+        for (const Case& c : cases) {
+            const QStringList steps = c.down ? QStringList{"Down", "PageDown", "wheel down"}
+                                             : QStringList{"Up", "PageUp", "wheel up"};
+            for (const QString& step : steps)
+                QTest::addRow("%s, %s", c.name, qPrintable(step))
+                    << c.picked << c.typed << step << c.count << QString::fromUtf8(c.after) << c.clicks;
+        }
+    }
+
+    void comboBoxSteps()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, typed);
+        QFETCH(QString, step);
+        QFETCH(int, count);
+        QFETCH(QString, after);
+        QFETCH(int, clicks);
+        Controls c;
+        c.activate();
+        c.combo->setFocus();
+        if (!picked.isEmpty())
+            c.combo->setCurrentIndex(c.combo->findText(picked)); // Qt's current item, from which Qt steps
+        if (!typed.isEmpty()) {
+            c.combo->lineEdit()->selectAll();
+            QTest::keyClicks(c.combo, typed);
+            QCOMPARE(c.combo->text(), typed);
+        }
+        c.comboClicks = 0;
+        c.comboChanges = 0;
+
+        const QMap<QString, Qt::Key> keys{
+            {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp}};
+        for (int n = 0; n < count; ++n) {
+            if (step.startsWith("wheel"))
+                turnWheel(c.combo, onText(c.combo), step == "wheel down" ? -120 : 120);
+            else
+                QTest::keyClick(c.combo, keys.value(step));
+        }
+
+        QCOMPARE(c.combo->text(), after);
+        QCOMPARE(c.comboClicks, clicks);
+        QCOMPARE(c.comboChanges, 0);
+    }
+
+    // The keys that Qt leaves to the editable text, or that open the list,
+    // still do so: no step and no pick.
+    void comboBoxKeysLeftToQt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("listOpens");
+        QTest::addRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+        QTest::addRow("Ctrl+Down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << false;
+        QTest::addRow("Ctrl+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << false;
+        QTest::addRow("Home") << int(Qt::Key_Home) << 0 << false;
+        QTest::addRow("End") << int(Qt::Key_End) << 0 << false;
+    }
+
+    void comboBoxKeysLeftToQt()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, listOpens);
+        Controls c;
+        c.activate();
+        c.combo->setFocus();
+        c.combo->lineEdit()->selectAll();
+        QTest::keyClicks(c.combo, QStringLiteral("5"));
+        c.comboClicks = 0;
+        QTest::keyClick(c.combo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(c.combo->view()->isVisible(), listOpens);
+        c.combo->hidePopup();
+        QCOMPARE(c.combo->text(), QStringLiteral("5"));
+        QCOMPARE(c.comboClicks, 0);
+    }
+
     // The I-beam shows over the whole box, its drop-down button too.
     void comboBoxCursor()
     {
@@ -449,6 +558,44 @@ private slots:
 
         QCOMPARE(box->text(), shown);
         QCOMPARE(kind == ElementKind::Line ? double(f->Line[1]->BorderWidth) : double(f->Label[3]->Height()), value);
+    }
+
+    // On the main window: Down in the box being used applies the item after
+    // the one shown, as the wheel does.
+    void arrowKeyOnThePanel_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<ElementKind>("kind");
+        QTest::addColumn<QString>("typed"); // or none: the text the box shows
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value"); // the line's thickness, or the strip's font size
+
+        QTest::addRow("Combo1, a typed thickness") << "Combo1" << ElementKind::Line << "5" << "6" << 6.0;
+        QTest::addRow("Combo1, as selection wrote it") << "Combo1" << ElementKind::Line << "" << "2" << 2.0;
+        QTest::addRow("Combo2, the design text") << "Combo2" << ElementKind::CircularText << "" << "8" << 8.0;
+        QTest::addRow("Combo2, a typed size") << "Combo2" << ElementKind::CircularText << "14" << "16" << 16.0;
+    }
+
+    void arrowKeyOnThePanel()
+    {
+        QFETCH(QString, combo);
+        QFETCH(ElementKind, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        FormFixture f;
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+        f.createAndSelect(kind);
+        ComboBox* box = combo == "Combo1" ? f->Combo1 : f->Combo2;
+        box->setFocus();
+        if (!typed.isEmpty())
+            f.type(box, typed);
+
+        QTest::keyClick(box, Qt::Key_Down);
+
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(kind == ElementKind::Line ? double(f->Line[1]->BorderWidth) : f->Label[3]->Font().size, value);
     }
 
     // On the main window the swatch's hand and the miniature's crosshair show
