@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QSettings>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +75,31 @@ QPoint onStrip(QDialog& dialog)
 }
 
 enum NoticeAction { ClickAction, DoubleClickAction, KeyAction, CloseBoxAction };
+
+// A left click as the window system delivers it: to the window under the
+// pointer, at a point of the screen, with times of its own, by which the
+// platform tells a double-click as it would a person's.
+void clickAt(QWidget* window, QPoint global, int time)
+{
+    QWindow* handle = window->windowHandle();
+    const QPointF local = handle->mapFromGlobal(global);
+    qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, time);
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, time + 50);
+}
+
+// What a click on the panel or the canvas may change: the editors, the print
+// position's marker, the first line and the first rectangle.
+QStringList design(FrmMain& f)
+{
+    QStringList d{f.Text1->text(), f.Text2->text(), f.Text4->text(), f.Text5->text()};
+    for (const BoxControl* box : std::initializer_list<const BoxControl*>{f.Image[13], f.Shape[10]})
+        d << QStringLiteral("%1,%2 %3x%4").arg(box->Left()).arg(box->Top()).arg(box->Width()).arg(box->Height());
+    const LineControl* line = f.Line[1];
+    d << QStringLiteral("%1,%2 %3,%4").arg(line->X1()).arg(line->Y1()).arg(line->X2()).arg(line->Y2());
+    return d;
+}
 
 // A print server on a local socket that the print system is pointed at: it
 // counts every connection and closes it at once, so that each question to it
@@ -222,6 +249,75 @@ private slots:
             }
         });
         QCOMPARE(closed, closes);
+    }
+
+    // The first click of a double-click closes the notice; the rest of it,
+    // landing on what lay under the notice, reaches nothing, and a click
+    // after it acts as ever. Through Help and at start-up alike.
+    void doubleClickEndsAtTheNotice_data()
+    {
+        QTest::addColumn<QString>("under"); // what lies under the notice
+        QTest::addColumn<bool>("atStartUp");
+        QTest::addColumn<int>("farther"); // the second click's distance from the first, in pixels across
+        QTest::addColumn<bool>("reaches"); // whether the second click acts
+
+        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        QTest::addRow("the A4 miniature") << "miniature" << false << 0 << false;
+        QTest::addRow("a nudge button") << "nudge" << false << 0 << false;
+        QTest::addRow("the canvas") << "canvas" << false << 0 << false;
+        QTest::addRow("the A4 miniature, at start-up") << "miniature" << true << 0 << false;
+        QTest::addRow("a nudge button, just within the distance") << "nudge" << false << distance << false;
+        QTest::addRow("a nudge button, beyond the distance") << "nudge" << false << distance + 1 << true;
+    }
+
+    void doubleClickEndsAtTheNotice()
+    {
+        QFETCH(QString, under);
+        QFETCH(bool, atStartUp);
+        QFETCH(int, farther);
+        QFETCH(bool, reaches);
+        FormFixture f(false);
+        const int time = QTest::lastMouseTimestamp + 10000; // after every click of QTest's
+        QPoint noticeAt; // the click's place on the screen
+        const auto clickNoticeAway = [&](QDialog& dialog) {
+            if (!atStartUp)
+                dialog.move(noticeAt - QPoint(20, 20)); // the label, over what is under it
+            QVERIFY(closesNotice(dialog, [&](QDialog&) {
+                if (atStartUp)
+                    noticeAt = dialog.mapToGlobal(onLabel(dialog));
+                clickAt(&dialog, noticeAt, time);
+            }));
+        };
+        QWidget* target = under == "nudge" ? static_cast<QWidget*>(f->Command[13])
+                                           : under == "canvas" ? f->Picture1 : f->Picture4;
+        const QPoint pixel = under == "nudge" ? target->rect().center() : QPoint(50, 80);
+        if (atStartUp) {
+            f.prompter.onModal = clickNoticeAway;
+            f.load();
+            // The window comes up where the notice was clicked.
+            f->move(f->pos() + noticeAt - target->mapToGlobal(pixel));
+        } else {
+            f.load();
+            f.prompter.onModal = clickNoticeAway;
+            if (under == "nudge") {
+                f.createAndSelect(ElementKind::Rectangle);
+                f.type(f->Text1, QStringLiteral("100"));
+            } else if (under == "canvas") {
+                f.createAndSelect(ElementKind::Line);
+            }
+            noticeAt = target->mapToGlobal(pixel);
+            f.trigger(QStringLiteral("mnuHelpAbout"));
+        }
+        QWidget* hit = f->childAt(f->mapFromGlobal(noticeAt));
+        QVERIFY(hit == target || target->isAncestorOf(hit));
+        const QStringList before = design(f.form());
+
+        clickAt(&f.form(), noticeAt + QPoint(farther, 0), time + 100);
+        QCOMPARE(design(f.form()) != before, reaches);
+
+        clickAt(&f.form(), noticeAt, time + 1000);
+        QVERIFY(design(f.form()) != before);
+        QTest::lastMouseTimestamp = time + 2000;
     }
 
     // The notice stays open, holding back the rest of the load, until it is closed.
