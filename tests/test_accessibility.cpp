@@ -12,6 +12,7 @@ using namespace lorvane;
 using namespace lorvane::test;
 
 Q_DECLARE_METATYPE(lorvane::ElementKind)
+Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
 
@@ -40,6 +41,10 @@ private slots:
     void toolTipsNameTheButtonsAndBoxes_data();
     void toolTipsNameTheButtonsAndBoxes();
     void comboBoxKeepsItsValueListAndEditor();
+    void controlsWithoutToolTipsAreNamed_data();
+    void controlsWithoutToolTipsAreNamed();
+    void nudgesAreNamedByTheirEditorsCaptions_data();
+    void nudgesAreNamedByTheirEditorsCaptions();
 };
 
 void AccessibilityTest::editorsAreNamedByTheCaptionsOverThem_data()
@@ -228,6 +233,83 @@ void AccessibilityTest::comboBoxKeepsItsValueListAndEditor()
     QVERIFY(iface->state().expanded);
     actions->doAction(QAccessibleActionInterface::showMenuAction());
     QVERIFY(!combo->view()->isVisible());
+}
+
+// Named for screen readers only: what shows stays as it was.
+void AccessibilityTest::controlsWithoutToolTipsAreNamed_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    QTest::addRow("Command4") << "Command4" << "Составить оттиск для просмотра" << "" << QAccessible::Button;
+    QTest::addRow("Command5") << "Command5" << "Скрыть просмотр" << "" << QAccessible::Button;
+    QTest::addRow("List1") << "List1" << "Список элементов" << "Список элементов" << QAccessible::List;
+    QTest::addRow("List2") << "List2" << "Список шрифтов" << "" << QAccessible::List;
+}
+
+void AccessibilityTest::controlsWithoutToolTipsAreNamed()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+    QFETCH(QAccessible::Role, role);
+
+    FormFixture f;
+    auto* control = f->findChild<QWidget*>(widget);
+    QVERIFY(control);
+    QCOMPARE(accessibleName(control), name);
+    QCOMPARE(accessible(control)->role(), role);
+    QCOMPARE(control->toolTip(), toolTip);
+}
+
+void AccessibilityTest::nudgesAreNamedByTheirEditorsCaptions_data()
+{
+    QTest::addColumn<QList<ElementKind>>("selected"); // created and selected in this order
+    QTest::addColumn<QStringList>("names");           // Command11 to Command18
+
+    // The captions over Text2, Text1, Text4 and Text5, with the steps of
+    // their nudge buttons, up then down.
+    const auto nudges = [](const QString& text2, const QString& text1, const QString& text4, const QString& text5) {
+        return QStringList{text2 + " + 10", text2 + " - 10", text1 + " + 10", text1 + " - 10",
+                           text4 + " + 20", text4 + " - 20", text5 + " + 20", text5 + " - 20"};
+    };
+    const QString ha = QString(QChar(0x0425)); // Cyrillic, not Latin X
+    const QStringList line = nudges("КООРДИНАТЫ ПО " + ha + "2", "КООРДИНАТЫ ПО Y2", "КООРДИНАТЫ ПО " + ha + "1",
+                                    "КООРДИНАТЫ ПО Y1");
+    QTest::addRow("design") << QList<ElementKind>{}
+                            << nudges("ВЫСОТА", "ШИРИНА", "ШИРИНА ФИГУРЫ", "ВЫСОТА ФИГУРЫ");
+    QTest::addRow("line") << QList<ElementKind>{ElementKind::Line} << line;
+    QTest::addRow("rectangle") << QList<ElementKind>{ElementKind::Rectangle}
+                               << nudges("ВЫСОТА ФИГУРЫ", "ШИРИНА ФИГУРЫ", "ШИРИНА ФИГУРЫ", "ВЫСОТА ФИГУРЫ");
+    // The trailing blank of "РАСПОЖЕНИЕ ПО ВЕРТИК. " is not read out.
+    QTest::addRow("picture") << QList<ElementKind>{ElementKind::Picture}
+                             << nudges("РАСПОЖЕНИЕ ПО ВЕРТИК.", "РАСПОЖЕНИЕ ПО ГОРИЗ.", "ШИРИНА РИСУНКА",
+                                       "ВЫСОТА РИСУНКА");
+    QTest::addRow("circle after a line") << QList<ElementKind>{ElementKind::Line, ElementKind::Circle}
+                                         << nudges("РАДИУС", "КООРДИНАТЫ ПО Y2", "КООРДИНАТЫ ПО " + ha + "1",
+                                                   "КООРДИНАТЫ ПО Y1");
+}
+
+void AccessibilityTest::nudgesAreNamedByTheirEditorsCaptions()
+{
+    QFETCH(QList<ElementKind>, selected);
+    QFETCH(QStringList, names);
+
+    FormFixture f;
+    for (ElementKind kind : selected)
+        f.createAndSelect(kind);
+
+    QStringList nudgeNames;
+    for (int n = 11; n <= 18; ++n) {
+        CommandButton* button = f->Command[static_cast<size_t>(n)];
+        nudgeNames << accessibleName(button);
+        QCOMPARE(accessible(button)->role(), QAccessible::Button);
+        QVERIFY(button->toolTip().isEmpty());
+        QVERIFY(button->text().isEmpty());
+    }
+    QCOMPARE(nudgeNames, names);
 }
 
 QTEST_MAIN(AccessibilityTest)
