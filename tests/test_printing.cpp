@@ -268,6 +268,7 @@ private slots:
     void printsTheSealSquareAtThePosition_data();
     void printsTheSealSquareAtThePosition();
     void printsTheImageLastComposed();
+    void printsInGrayWhenGrayIsChosen();
     void failedPrintIsReportedAndLaterPrintsWork_data();
     void failedPrintIsReportedAndLaterPrintsWork();
     void failedPrintToAFileKeepsTheEarlierFile_data();
@@ -423,6 +424,25 @@ void PrintingTest::printsTheImageLastComposed()
     QVERIFY(!file.readAll().contains("/DCTDecode"));
 }
 
+void PrintingTest::printsInGrayWhenGrayIsChosen()
+{
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("gray.pdf"));
+    printToPdf(f, pdf);
+    f->printer.device().setColorMode(QPrinter::GrayScale); // as page setup may
+    f.trigger(QStringLiteral("mnuFilePrintPreview"));
+    f->Picture3->imageBuffer().fill(Qt::blue);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    const QImage page = renderPage(pdf).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!inkMm(page).isEmpty());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(qRed(page.pixel(x, y)) == qBlue(page.pixel(x, y)));
+}
+
 void PrintingTest::failedPrintIsReportedAndLaterPrintsWork_data()
 {
     // Neither a printer nor a file, or a file that cannot be made.
@@ -479,8 +499,7 @@ void PrintingTest::failedPrintToAFileKeepsTheEarlierFile_data()
                                          << qt_error_string(geteuid() == 0 ? EROFS : EACCES);
 }
 
-// Qt reports no write error of a page to a file, so only the file itself
-// can tell whether the page was written.
+// A page that cannot be written whole leaves the earlier file and names why.
 void PrintingTest::failedPrintToAFileKeepsTheEarlierFile()
 {
     QFETCH(int, obstacle);
