@@ -248,6 +248,8 @@ void FilesTest::saveWritesTheComposedImageAsBmp_data()
     QTest::addRow("png extension") << "seal.png" << false;
     QTest::addRow("no extension") << "seal" << false;
     QTest::addRow("replacing a file") << "seal.bmp" << true;
+    // The file written beside it first must fit the folder too.
+    QTest::addRow("name of 255 bytes") << QString(251, QLatin1Char('s')) + QStringLiteral(".bmp") << true;
 }
 
 void FilesTest::saveWritesTheComposedImageAsBmp()

@@ -3,6 +3,7 @@
 #include "platform/number_format.h"
 #include "platform/picture_file.h"
 #include "platform/settings_store.h"
+#include "platform/write_target.h"
 
 #include <QDir>
 #include <QLocale>
@@ -11,6 +12,9 @@
 #include <QTest>
 #include <QDataStream>
 #include <QtEndian>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lorvane;
 using namespace lorvane::test;
@@ -74,6 +78,8 @@ private slots:
     void failedSaveExplainsWhy_data();
     void failedSaveExplainsWhy();
     void failedSaveKeepsExistingFile();
+    void writeTargetFollowsLinksToRegularFilesOnly_data();
+    void writeTargetFollowsLinksToRegularFilesOnly();
 
     void settingsReadBack_data();
     void settingsReadBack();
@@ -364,6 +370,72 @@ void TestPlatformFiles::failedSaveKeepsExistingFile()
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(readAll(path), original);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("seal.bmp")});
+}
+
+void TestPlatformFiles::writeTargetFollowsLinksToRegularFilesOnly_data()
+{
+    // What stands in a fresh folder: "name" is chosen; "file" a regular file,
+    // "folder" a folder, "pipe" a named pipe, "locked" a file no one may
+    // write; "x>y" a link named x leading to y. The answer is the file to
+    // write (a name in the folder, or a path of its own) or the cause.
+    QTest::addColumn<QStringList>("nodes");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("asRoot"); // whether the row holds for root, whom permissions do not stop
+
+    const QString notAFile = QStringLiteral("это не обычный файл");
+    QTest::newRow("new name") << QStringList() << "name" << "name" << "" << true;
+    QTest::newRow("regular file") << QStringList{"file"} << "file" << "file" << "" << true;
+    QTest::newRow("link to a file") << QStringList{"file", "name>file"} << "name" << "file" << "" << true;
+    QTest::newRow("chain of links") << QStringList{"file", "middle>file", "name>middle"} << "name" << "file" << ""
+                                    << true;
+    QTest::newRow("dangling link") << QStringList{"name>gone"} << "name" << "" << qt_error_string(ENOENT) << true;
+    QTest::newRow("link loop") << QStringList{"name>other", "other>name"} << "name" << ""
+                               << qt_error_string(ELOOP) << true;
+    QTest::newRow("folder") << QStringList{"folder"} << "folder" << "" << notAFile << true;
+    QTest::newRow("link to a folder") << QStringList{"folder", "name>folder"} << "name" << "" << notAFile << true;
+    QTest::newRow("device") << QStringList() << "/dev/null" << "" << notAFile << true;
+    QTest::newRow("link to a device") << QStringList{"name>/dev/null"} << "name" << "" << notAFile << true;
+    QTest::newRow("pipe") << QStringList{"pipe"} << "pipe" << "" << notAFile << true;
+    QTest::newRow("read-only file") << QStringList{"locked"} << "locked" << "" << qt_error_string(EACCES) << false;
+    QTest::newRow("link to a read-only file") << QStringList{"locked", "name>locked"} << "name" << ""
+                                              << qt_error_string(EACCES) << false;
+    QTest::newRow("parent is a file") << QStringList{"file"} << "file/name" << "" << qt_error_string(ENOTDIR)
+                                      << true;
+}
+
+void TestPlatformFiles::writeTargetFollowsLinksToRegularFilesOnly()
+{
+    QFETCH(QStringList, nodes);
+    QFETCH(QString, chosen);
+    QFETCH(QString, path);
+    QFETCH(QString, error);
+    QFETCH(bool, asRoot);
+    if (!asRoot && ::geteuid() == 0)
+        QSKIP("root may write any file");
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    for (const QString& node : nodes) {
+        const QByteArray at = QFile::encodeName(dir.filePath(node.section(QLatin1Char('>'), 0, 0)));
+        if (node.contains(QLatin1Char('>')))
+            QCOMPARE(::symlink(QFile::encodeName(node.section(QLatin1Char('>'), 1)).constData(), at.constData()), 0);
+        else if (node == QLatin1String("folder"))
+            QVERIFY(dir.mkdir(node));
+        else if (node == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+        else
+            writeFile(QFile::decodeName(at), "a file");
+        if (node == QLatin1String("locked"))
+            QVERIFY(QFile::setPermissions(QFile::decodeName(at), QFile::ReadOwner));
+    }
+
+    const WriteTarget target = writeTarget(dir.filePath(chosen));
+
+    QCOMPARE(target.error, error);
+    QCOMPARE(target.ok(), error.isEmpty());
+    // A link is followed to the file itself, however the folder's path is spelled.
+    QCOMPARE(target.path, path.isEmpty() ? QString() : QDir(dir.canonicalPath()).filePath(path));
 }
 
 void TestPlatformFiles::settingsReadBack_data()

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -26,6 +27,14 @@ using namespace lorvane::test;
 namespace {
 
 const QString kQuestion = QStringLiteral("Для начала печати необходимо войти в режим просмотра, перейти ?");
+const QString kPrinterFailed = QStringLiteral("Печать не удалась: принтер недоступен или не принял задание.");
+const QString kNotAFile = QStringLiteral("это не обычный файл");
+
+// What a failed print to the file says: the name as chosen and the cause.
+QString fileFailed(const QString& path, const QString& cause)
+{
+    return QStringLiteral("Печать в файл %1 не удалась: %2").arg(path, cause);
+}
 constexpr double kSealMm = 60;
 constexpr double kToleranceMm = 0.1;
 constexpr int kDpi = 300;
@@ -259,6 +268,7 @@ private slots:
     void printsTheSealSquareAtThePosition_data();
     void printsTheSealSquareAtThePosition();
     void printsTheImageLastComposed();
+    void printsInGrayWhenGrayIsChosen();
     void failedPrintIsReportedAndLaterPrintsWork_data();
     void failedPrintIsReportedAndLaterPrintsWork();
     void failedPrintToAFileKeepsTheEarlierFile_data();
@@ -266,6 +276,8 @@ private slots:
     void printToSomethingNotAFileLeavesIt_data();
     void printToSomethingNotAFileLeavesIt();
     void printThroughALinkWritesTheLinkedFile();
+    void printsUnderTheLongestNames_data();
+    void printsUnderTheLongestNames();
     void printsThroughTheSystemQueue();
     void pageSetupLeavesCancelErrorOn_data();
     void pageSetupLeavesCancelErrorOn();
@@ -412,17 +424,39 @@ void PrintingTest::printsTheImageLastComposed()
     QVERIFY(!file.readAll().contains("/DCTDecode"));
 }
 
+void PrintingTest::printsInGrayWhenGrayIsChosen()
+{
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("gray.pdf"));
+    printToPdf(f, pdf);
+    f->printer.device().setColorMode(QPrinter::GrayScale); // as page setup may
+    f.trigger(QStringLiteral("mnuFilePrintPreview"));
+    f->Picture3->imageBuffer().fill(Qt::blue);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    const QImage page = renderPage(pdf).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!inkMm(page).isEmpty());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(qRed(page.pixel(x, y)) == qBlue(page.pixel(x, y)));
+}
+
 void PrintingTest::failedPrintIsReportedAndLaterPrintsWork_data()
 {
     // Neither a printer nor a file, or a file that cannot be made.
     QTest::addColumn<QString>("badOutput");
-    QTest::addRow("nowhere to print") << QString();
-    QTest::addRow("folder missing") << dir_.filePath(QStringLiteral("missing/seal.pdf"));
+    QTest::addColumn<QString>("message");
+    QTest::addRow("nowhere to print") << QString() << kPrinterFailed;
+    const QString missing = dir_.filePath(QStringLiteral("missing/seal.pdf"));
+    QTest::addRow("folder missing") << missing << fileFailed(missing, qt_error_string(ENOENT));
 }
 
 void PrintingTest::failedPrintIsReportedAndLaterPrintsWork()
 {
     QFETCH(QString, badOutput);
+    QFETCH(QString, message);
     FormFixture f;
     QPrinter& printer = f->printer.device();
     if (badOutput.isEmpty()) {
@@ -439,7 +473,7 @@ void PrintingTest::failedPrintIsReportedAndLaterPrintsWork()
 
     QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
     QCOMPARE(f.prompter.last().icon, MessageIcon::Warning);
-    QVERIFY(f.prompter.last().text.contains(QStringLiteral("Печать не удалась")));
+    QCOMPARE(f.prompter.last().text, message);
     if (!badOutput.isEmpty())
         QVERIFY(!QFile::exists(badOutput));
 
@@ -454,18 +488,22 @@ void PrintingTest::failedPrintIsReportedAndLaterPrintsWork()
 
 void PrintingTest::failedPrintToAFileKeepsTheEarlierFile_data()
 {
+    // The cause the message gives.
     QTest::addColumn<int>("obstacle");
-    QTest::addRow("disk full") << int(FullDisk);
-    QTest::addRow("disk filling up during the print") << int(DiskFillingUp);
-    QTest::addRow("past the file-size limit") << int(FileSizeLimitReached);
-    QTest::addRow("folder not writable") << int(FolderNotWritable);
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("disk full") << int(FullDisk) << qt_error_string(ENOSPC);
+    QTest::addRow("disk filling up during the print") << int(DiskFillingUp) << qt_error_string(ENOSPC);
+    QTest::addRow("past the file-size limit") << int(FileSizeLimitReached) << qt_error_string(EFBIG);
+    // As root, the folder is on a file system mounted read-only.
+    QTest::addRow("folder not writable") << int(FolderNotWritable)
+                                         << qt_error_string(geteuid() == 0 ? EROFS : EACCES);
 }
 
-// Qt reports no write error of a page to a file, so only the file itself
-// can tell whether the page was written.
+// A page that cannot be written whole leaves the earlier file and names why.
 void PrintingTest::failedPrintToAFileKeepsTheEarlierFile()
 {
     QFETCH(int, obstacle);
+    QFETCH(QString, cause);
     const bool root = geteuid() == 0; // permissions stop no one then: a read-only disk does
     const bool onSmallDisk =
         obstacle == FullDisk || obstacle == DiskFillingUp || (obstacle == FolderNotWritable && root);
@@ -495,7 +533,7 @@ void PrintingTest::failedPrintToAFileKeepsTheEarlierFile()
 
     QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
     QCOMPARE(f.prompter.last().icon, MessageIcon::Warning);
-    QVERIFY(f.prompter.last().text.contains(QStringLiteral("Печать не удалась")));
+    QCOMPARE(f.prompter.last().text, fileFailed(pdf, cause));
     QCOMPARE(readAll(pdf), QByteArray("the earlier page"));
     QCOMPARE(entriesOf(disk.path()), held);
 
@@ -513,17 +551,27 @@ void PrintingTest::failedPrintToAFileKeepsTheEarlierFile()
 
 void PrintingTest::printToSomethingNotAFileLeavesIt_data()
 {
-    QTest::addColumn<bool>("pipe");
-    QTest::addRow("named pipe") << true; // whose opening would wait for a reader for ever
-    QTest::addRow("folder") << false;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("cause");
+    QTest::addRow("named pipe") << "pipe" << kNotAFile; // whose opening would wait for a reader for ever
+    QTest::addRow("folder") << "folder" << kNotAFile;
+    // Renaming the page over it would replace the link by a file of its name.
+    QTest::addRow("link to nothing") << "link" << qt_error_string(ENOENT);
 }
 
 void PrintingTest::printToSomethingNotAFileLeavesIt()
 {
-    QFETCH(bool, pipe);
+    QFETCH(QString, kind);
+    QFETCH(QString, cause);
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("seal.pdf"));
-    QVERIFY(pipe ? mkfifo(QFile::encodeName(target).constData(), 0600) == 0 : QDir().mkdir(target));
+    const QByteArray native = QFile::encodeName(target);
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(native.constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(target));
+    else
+        QCOMPARE(symlink("gone.pdf", native.constData()), 0);
     const mode_t type = fileTypeOf(target);
     FormFixture f;
     printToPdf(f, target);
@@ -532,7 +580,7 @@ void PrintingTest::printToSomethingNotAFileLeavesIt()
     f.trigger(QStringLiteral("mnuFilePrint"));
 
     QCOMPARE(f.prompter.count(QStringLiteral("message")), 1);
-    QVERIFY(f.prompter.last().text.contains(QStringLiteral("Печать не удалась")));
+    QCOMPARE(f.prompter.last().text, fileFailed(target, cause));
     QCOMPARE(fileTypeOf(target), type);
     QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("seal.pdf")});
 }
@@ -555,6 +603,35 @@ void PrintingTest::printThroughALinkWritesTheLinkedFile()
     QVERIFY(!renderPage(linked).isNull());
     QCOMPARE(entriesOf(folder.path()), (QStringList{QStringLiteral("kept.pdf"), QStringLiteral("seal.pdf")}));
     QCOMPARE(f->printer.device().outputFileName(), link);
+}
+
+void PrintingTest::printsUnderTheLongestNames_data()
+{
+    // The page is written beside the name first, under a name that must fit too.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");
+    QTest::addRow("250 bytes") << QString(246, QLatin1Char('s')) + QStringLiteral(".pdf") << false;
+    QTest::addRow("255 bytes, replacing a file") << QString(251, QLatin1Char('s')) + QStringLiteral(".pdf") << true;
+    QTest::addRow("254 bytes of two-byte letters") << QString(127, QChar(0x0436)) << false;
+}
+
+void PrintingTest::printsUnderTheLongestNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(name);
+    if (existing)
+        writeFile(pdf, "the earlier page");
+    FormFixture f;
+    printToPdf(f, pdf);
+    composeSolidSeal(f);
+
+    f.trigger(QStringLiteral("mnuFilePrint"));
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    QVERIFY(!renderPage(pdf).isNull());
+    QCOMPARE(entriesOf(folder.path()), QStringList{name});
 }
 
 void PrintingTest::printsThroughTheSystemQueue()

@@ -316,7 +316,7 @@ void checkStores(QStringList& faults, const FrmMain& f, ElementKind kind, const 
     checkStore(faults, name + " last", stores.last, false);
     for (int n = 1; n <= 5; ++n)
         checkStore(faults, QStringLiteral("%1 slot %2").arg(name).arg(n), stores.slot(n),
-                   !f.state.SlotUsed[size_t(kindIndex(kind))][size_t(n)]);
+                   !f.state.SlotUsed[size_t(kind)][size_t(n)]);
 }
 
 // What is wrong with the design's model, one line per fault.
@@ -339,7 +339,7 @@ QStringList modelFaults(const FrmMain& f)
     }
 
     for (const KindInfo& kind : kKinds) {
-        const auto& table = f.state.SlotUsed[size_t(kindIndex(kind.kind))];
+        const auto& table = f.state.SlotUsed[size_t(kind.kind)];
         for (int n = 0; n <= kMaxSlots; ++n) {
             const bool used = table[size_t(n)];
             const bool inList = n >= 1 && n <= kind.slotCount && listed.contains(itemText(kindBaseName(kind.kind), n));

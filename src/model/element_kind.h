@@ -28,7 +28,6 @@ constexpr std::array<KindInfo, kKindCount> kKinds{{
     {ElementKind::TriangularText, u"ТР.ТЕКСТ", 5},
 }};
 
-inline int kindIndex(ElementKind kind) { return static_cast<int>(kind); }
 inline const KindInfo& kindInfo(ElementKind kind) { return kKinds[static_cast<size_t>(kind)]; }
 inline QString kindBaseName(ElementKind kind) { return QString::fromUtf16(kindInfo(kind).name); }
 

@@ -10,11 +10,11 @@ namespace {
 constexpr float kSealSizeMm = 60;
 constexpr float kMmPerMiniatureTwip = 0.2f;
 
-void reportPrintFailure(FrmMain& f)
+void reportPrintFailure(FrmMain& f, const QString& text)
 {
     MessageRequest request;
     request.title = QStringLiteral("Lorvane");
-    request.text = QStringLiteral("Печать не удалась: принтер недоступен или не принял задание.");
+    request.text = text;
     request.icon = MessageIcon::Warning;
     prompter().message(&f, request);
 }
@@ -39,13 +39,18 @@ void PrintSeal(FrmMain& f)
         return;
     }
     Printer& printer = f.printer;
-    printer.ScaleMode = 6;
     printer.FillColor = f.Picture5->BackColor();
     const float x = kMmPerMiniatureTwip * f.state.SealPosX.value_or(0);
     const float y = kMmPerMiniatureTwip * f.state.SealPosY.value_or(0);
     // A printer that cannot take the page must not look like a printed seal.
-    if (!printer.PaintPicture(f.Picture3->Image(), x, y, kSealSizeMm, kSealSizeMm) || !printer.EndDoc())
-        reportPrintFailure(f);
+    if (printer.PaintPicture(f.Picture3->Image(), x, y, kSealSizeMm, kSealSizeMm) && printer.EndDoc())
+        return;
+    // A page to a file names the file's own cause, as a save does.
+    if (!printer.failure().isEmpty())
+        reportPrintFailure(f, QStringLiteral("Печать в файл %1 не удалась: %2")
+                                  .arg(printer.device().outputFileName(), printer.failure()));
+    else
+        reportPrintFailure(f, QStringLiteral("Печать не удалась: принтер недоступен или не принял задание."));
 }
 
 void PageSetup(FrmMain& f)

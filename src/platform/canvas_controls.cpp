@@ -311,13 +311,6 @@ void LabelControl::mouseReleaseEvent(QMouseEvent* event)
         onClick();
 }
 
-void LabelControl::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (onDblClick)
-        onDblClick();
-}
-
 ImageControl::ImageControl(QWidget* container, const QString& name) : BoxControl(container, name) {}
 
 void ImageControl::setPicture(const QImage& picture)

@@ -123,12 +123,10 @@ public:
     void paintLabel(QPainter& painter, QPoint origin) const;
 
     std::function<void()> onClick;
-    std::function<void()> onDblClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void fontChanged();

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <climits>
 #include <cmath>
 #include <fcntl.h>
@@ -84,20 +83,17 @@ SaveResult savePicture(const QImage& image, const QString& path, double widthMm,
     rgb.setDotsPerMeterX(dotsPerMetre(rgb.width(), widthMm));
     rgb.setDotsPerMeterY(dotsPerMetre(rgb.height(), heightMm));
 
-    QSaveFile file(target.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
+    ReplacementFile file(target.path);
+    if (!file.error().isEmpty())
+        return {false, file.error()};
     QImageWriter writer(&file, "bmp");
-    const bool written = writer.write(rgb);
-    // After a short write (a full disk, the file size limit) the writer and
-    // the file know only "Unknown error"; writing out what is still buffered
-    // makes the system name the cause. A failed file is discarded, not committed.
-    if (!file.flush())
-        return {false, file.errorString()};
-    if (!written)
-        return {false, writer.errorString()};
+    // After a short write (a full disk, the file size limit) the writer knows
+    // only "Unknown error"; the file names the cause. A failed file is
+    // discarded, never put in the target's place.
+    if (!writer.write(rgb))
+        return {false, file.error().isEmpty() ? writer.errorString() : file.error()};
     if (!file.commit())
-        return {false, file.errorString()};
+        return {false, file.error()};
     return {true, QString()};
 }
 

@@ -2,56 +2,23 @@
 
 #include "platform/colors.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QPrintEngine>
-#include <QRandomGenerator>
-#include <algorithm>
-#include <cstdio>
-
 namespace lorvane {
 
 namespace {
 
-// A new file of our own beside the target, so that the rename over the
-// target stays on one file system and no other file is truncated.
-QString reserveFileBeside(const QString& target)
+// A page to a file is painted on a PDF writer of our own, which writes into a
+// file we hold, so that a failed write is seen with its cause; the printer's
+// own engine would write the file itself and report nothing. The writer takes
+// the printer's page and the settings that shape the file.
+std::unique_ptr<QPdfWriter> pdfWriterFor(QPrinter& printer, QIODevice& file)
 {
-    for (int tries = 0; tries < 16; ++tries) {
-        QFile file(target + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return file.fileName();
-        if (!file.exists())
-            return QString(); // the folder takes no new file
-    }
-    return QString();
-}
-
-// Qt's PDF engine reports no write error, so a page counts as written only
-// when its file ends as every PDF does.
-bool isCompletePdf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return false;
-    file.seek(std::max<qint64>(0, file.size() - 16));
-    return file.readAll().trimmed().endsWith("%%EOF");
-}
-
-// On the engine, so that QPrinter's guess of the format from a name's
-// extension leaves the chosen format alone.
-void setFileName(QPrinter& printer, const QString& name)
-{
-    printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, name);
-}
-
-// Qt's PDF engine writes nothing more after one failed write, in this page
-// or any later one; a new engine, which takes over every setting, does.
-void renewPdfEngine(QPrinter& printer)
-{
-    const QPrinter::PdfVersion version = printer.pdfVersion();
-    printer.setPdfVersion(version == QPrinter::PdfVersion_1_4 ? QPrinter::PdfVersion_1_6 : QPrinter::PdfVersion_1_4);
-    printer.setPdfVersion(version);
+    auto writer = std::make_unique<QPdfWriter>(&file);
+    writer->setPdfVersion(printer.pdfVersion());
+    writer->setResolution(printer.resolution());
+    writer->setPageLayout(printer.pageLayout());
+    writer->setTitle(printer.docName());
+    writer->setCreator(printer.creator());
+    return writer;
 }
 
 } // namespace
@@ -81,24 +48,32 @@ bool Printer::PaintPicture(const QImage& picture, float x, float y, float width,
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Qt would otherwise send the picture as JPEG, which smears the seal's one-pixel dots.
     painter_->setRenderHint(QPainter::LosslessImageRendering, true);
-    painter_->drawImage(QRectF(x * perMm, y * perMm, width * perMm, height * perMm), picture);
+    // The printer's engine turns a page to gray itself; our writer does not.
+    const bool gray = pdf_ && printer_->colorMode() == QPrinter::GrayScale;
+    painter_->drawImage(QRectF(x * perMm, y * perMm, width * perMm, height * perMm),
+                        gray ? picture.convertToFormat(QImage::Format_Grayscale8) : picture);
     return true;
 }
 
 bool Printer::beginPage()
 {
+    failure_.clear();
     if (!hasDestination())
         return false;
-    if (!device().outputFileName().isEmpty() && !beginFile())
-        return false;
+    QPaintDevice* page = printer_.get();
+    if (!printer_->outputFileName().isEmpty()) {
+        if (!beginFile())
+            return false;
+        page = pdf_.get();
+    }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(page)) {
         painter_.reset();
         finishFile(false);
         return false;
     }
     // The origin is the printable area's corner; nothing lands in the margins.
-    painter_->setClipRect(QRect(0, 0, printer_->width(), printer_->height()));
+    painter_->setClipRect(QRect(0, 0, page->width(), page->height()));
     return true;
 }
 
@@ -106,39 +81,30 @@ bool Printer::beginPage()
 // so a full disk never leaves a partial page in place of an earlier one.
 bool Printer::beginFile()
 {
-    const QString chosen = printer_->outputFileName();
-    const QFileInfo info(chosen);
-    // Renaming over a device, a pipe or a folder would replace it, and a file
-    // we may not write is not ours to replace.
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    const WriteTarget target = writeTarget(printer_->outputFileName());
+    if (!target.ok()) {
+        failure_ = target.error;
         return false;
-    // A link is followed, so the file it points to takes the page and the link stays.
-    targetFile_ = info.exists() ? info.canonicalFilePath() : chosen;
-    partialFile_ = reserveFileBeside(targetFile_);
-    if (partialFile_.isEmpty())
+    }
+    file_ = std::make_unique<ReplacementFile>(target.path);
+    if (!file_->error().isEmpty()) {
+        failure_ = file_->error();
+        file_.reset();
         return false;
-    if (info.exists())
-        QFile::setPermissions(partialFile_, info.permissions());
-    chosenFile_ = chosen;
-    setFileName(*printer_, partialFile_);
+    }
+    pdf_ = pdfWriterFor(*printer_, *file_);
     return true;
 }
 
 bool Printer::finishFile(bool pageEnded)
 {
-    if (chosenFile_.isEmpty())
+    if (!file_)
         return pageEnded;
-    setFileName(*printer_, chosenFile_);
-    const bool written = pageEnded && isCompletePdf(partialFile_)
-                         && std::rename(QFile::encodeName(partialFile_).constData(),
-                                        QFile::encodeName(targetFile_).constData())
-                                == 0;
-    if (!written) {
-        QFile::remove(partialFile_);
-        if (printer_->outputFormat() == QPrinter::PdfFormat)
-            renewPdfEngine(*printer_);
-    }
-    chosenFile_.clear();
+    const bool written = pageEnded && file_->commit();
+    if (!written)
+        failure_ = file_->error();
+    pdf_.reset();
+    file_.reset();
     return written;
 }
 

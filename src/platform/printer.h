@@ -2,8 +2,11 @@
 // printable area, into which pictures are painted; EndDoc sends the page.
 #pragma once
 
+#include "platform/write_target.h"
+
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <cstdint>
@@ -17,12 +20,14 @@ public:
     // for its printers, which may take as long as the print server's timeout.
     QPrinter& device();
 
-    int ScaleMode = 6; // millimetres
     uint32_t FillColor = 0;
 
     // Each returns false when the printer could not take the page.
     bool PaintPicture(const QImage& picture, float x, float y, float width, float height);
     bool EndDoc();
+    // Why the last page to a file was not written, in the system's own words;
+    // empty when the page went to a printer, or nowhere at all.
+    QString failure() const { return failure_; }
 
 private:
     bool hasDestination();
@@ -32,11 +37,11 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    // While a page goes to a file: the name the person chose, the file it
-    // stands for and the one written until the page is complete.
-    QString chosenFile_;
-    QString targetFile_;
-    QString partialFile_;
+    // While a page goes to a file: the file that takes the target's place
+    // once the page is complete, and the page written into it.
+    std::unique_ptr<ReplacementFile> file_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QString failure_;
 };
 
 } // namespace lorvane
