@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QDataStream>
@@ -89,7 +88,7 @@ void TestPlatformFiles::initTestCase()
 {
     QVERIFY(dir_.isValid());
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
     // Numbers must not follow the user's locale, here one with a decimal comma.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
