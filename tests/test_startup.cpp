@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -329,9 +330,10 @@ private slots:
         QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
     }
 
-    // The stored values and the window that results, in twips; a position
-    // or size that no screen can show counts as not stored (an empty size
-    // here: the layout's).
+    // The stored values and the window that results, in twips; a size that
+    // no screen can show counts as not stored (an empty size here: the
+    // layout's), and so does a position that leaves less than 100 x 20 pixels
+    // of the window's top on the screen (the window is 600 pixels wide).
     void storedPlacement_data()
     {
         QTest::addColumn<QString>("left");
@@ -343,13 +345,9 @@ private slots:
         QTest::addRow("on the screen")
             << "3000" << "1500" << "9000" << "7500" << QPoint(3000, 1500) << QSize(9000, 7500);
         QTest::addRow("partly off the screen")
-            << "18000" << "12000" << "9000" << "7500" << QPoint(18000, 12000) << QSize(9000, 7500);
-        QTest::addRow("left of and above the screen")
-            << "-6000" << "-4500" << "9000" << "7500" << QPoint(-6000, -4500) << QSize(9000, 7500);
+            << "9000" << "9000" << "9000" << "7500" << QPoint(9000, 9000) << QSize(9000, 7500);
         QTest::addRow("smaller than the layout")
             << "1000" << "1000" << "6500" << "6500" << QPoint(1000, 1000) << QSize(6500, 6500);
-        QTest::addRow("a million twips either way")
-            << "1000000" << "-1000000" << "9000" << "7500" << QPoint(1000000, -1000000) << QSize(9000, 7500);
         QTest::addRow("beyond a million twips")
             << "1000001" << "-1E+07" << "9000" << "7500" << QPoint(1000, 1000) << QSize(9000, 7500);
         QTest::addRow("at the float limit") << "3.4E+38" << "-3.4E+38" << "3.4E+38" << "3.4E+38" << QPoint(1000, 1000)
@@ -361,6 +359,33 @@ private slots:
         QTest::addRow("zero size") << "1000" << "1000" << "0" << "0" << QPoint(1000, 1000) << QSize();
         QTest::addRow("negative size") << "1000" << "1000" << "-9000" << "-7500" << QPoint(1000, 1000) << QSize();
         QTest::addRow("as small as a frame") << "1000" << "1000" << "75" << "75" << QPoint(1000, 1000) << QSize();
+
+        // Against the screen's available area, in pixels: the title bar just
+        // reachable at each edge, and a pixel further.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int windowWidth = 600;
+        const auto addPlace = [](const char* name, int x, int y, bool shown) {
+            const QPoint place(x * kTwipsPerPixel, y * kTwipsPerPixel);
+            QTest::addRow("%s", name) << QString::number(place.x()) << QString::number(place.y()) << "9000" << "7500"
+                                      << (shown ? place : QPoint(1000, 1000)) << QSize(9000, 7500);
+        };
+        const int middleX = screen.center().x();
+        const int middleY = screen.center().y();
+        addPlace("100 pixels shown at the right", screen.right() + 1 - 100, middleY, true);
+        addPlace("99 pixels shown at the right", screen.right() + 1 - 99, middleY, false);
+        addPlace("100 pixels shown at the left", screen.left() + 100 - windowWidth, middleY, true);
+        addPlace("99 pixels shown at the left", screen.left() + 99 - windowWidth, middleY, false);
+        addPlace("top at the screen's top", middleX, screen.top(), true);
+        addPlace("top a pixel above the screen", middleX, screen.top() - 1, false);
+        addPlace("20 pixels shown at the bottom", middleX, screen.bottom() + 1 - 20, true);
+        addPlace("19 pixels shown at the bottom", middleX, screen.bottom() + 1 - 19, false);
+        addPlace("wholly off to the right", screen.right() + 1000, middleY, false);
+        addPlace("wholly off to the left", screen.left() - windowWidth - 1000, middleY, false);
+        addPlace("wholly above", middleX, screen.top() - 1000, false);
+        addPlace("wholly below", middleX, screen.bottom() + 1000, false);
+        addPlace("left of and above the screen", -400, -300, false);
+        addPlace("a million twips either way", 66666, -66666, false);
+        addPlace("at (2666, 1333)", 2666, 1333, false);
     }
 
     void storedPlacement()
