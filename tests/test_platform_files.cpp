@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QDataStream>
@@ -385,6 +386,17 @@ void TestPlatformFiles::settingsReadBack()
     saveSetting(QStringLiteral("Lorvane"), QStringLiteral("Options"), QStringLiteral("Value"), value);
     QCOMPARE(getSetting(QStringLiteral("Lorvane"), QStringLiteral("Options"),
                         QStringLiteral("Value"), QStringLiteral("default")),
+             value);
+    // The file keeps the INI format of Qt's settings, which earlier versions
+    // wrote, both ways.
+    QCOMPARE(QSettings(settingsFile(QStringLiteral("Lorvane")), QSettings::IniFormat)
+                 .value(QStringLiteral("Options/Value"))
+                 .toString(),
+             value);
+    QSettings(settingsFile(QStringLiteral("QtWritten")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Options/Value"), value);
+    QCOMPARE(getSetting(QStringLiteral("QtWritten"), QStringLiteral("Options"), QStringLiteral("Value"),
+                        QStringLiteral("default")),
              value);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/frm_about.h"
 #include "form_fixture.h"
+#include "test_helpers.h"
 #include "platform/canvas_controls.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
@@ -7,14 +8,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <functional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -73,6 +77,70 @@ QPoint onStrip(QDialog& dialog)
     return QPoint(dialog.width() / 2, dialog.height() - 3);
 }
 
+// A settings file as a person might keep it, with lines of their own.
+const QByteArray kSettingsText = "; kept by hand\n[Settings]\nMainLeft=3000\nMainTop=1500\n\n[Other]\nKey=kept\n";
+
+enum SettingsNode {
+    MissingNode,
+    RegularFile,
+    LinkToFile,
+    LinkToNull,
+    LinkToZero,
+    NamedPipe,
+    Folder,
+    DanglingLink,
+    FileAtTheLimit,
+    FileOverTheLimit
+};
+
+// The settings text followed by comment lines up to the given size.
+QByteArray paddedSettings(qsizetype size)
+{
+    return kSettingsText + ';' + QByteArray(size - kSettingsText.size() - 2, 'x') + '\n';
+}
+
+// Puts the node at name; a link to a file leads into the folder elsewhere.
+void makeNode(int node, const QString& name, const QString& elsewhere)
+{
+    const QByteArray path = QFile::encodeName(name);
+    switch (node) {
+    case MissingNode: break;
+    case RegularFile: writeFile(name, kSettingsText); break;
+    case LinkToFile:
+        writeFile(elsewhere + QStringLiteral("/Lorvane.conf"), kSettingsText);
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/Lorvane.conf"), name));
+        break;
+    case LinkToNull: QVERIFY(QFile::link(QStringLiteral("/dev/null"), name)); break;
+    case LinkToZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name)); break;
+    case NamedPipe: QCOMPARE(mkfifo(path.constData(), 0600), 0); break;
+    case Folder: QVERIFY(QDir().mkdir(name)); break;
+    case DanglingLink: QVERIFY(QFile::link(elsewhere + QStringLiteral("/nowhere.conf"), name)); break;
+    case FileAtTheLimit: writeFile(name, paddedSettings(1 << 20)); break;
+    case FileOverTheLimit: writeFile(name, paddedSettings((1 << 20) + 1)); break;
+    }
+}
+
+// What is at the name, as a listing shows it, without reading a device or a pipe.
+QString nodeState(const QString& name)
+{
+    struct stat status {};
+    if (lstat(QFile::encodeName(name).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link to ") + QFile::symLinkTarget(name);
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder of ") + QDir(name).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',');
+    const QByteArray text = readAll(name);
+    return QStringLiteral("file of %1 bytes, %2").arg(text.size()).arg(qHash(text));
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+}
+
 enum NoticeAction { ClickAction, DoubleClickAction, KeyAction, CloseBoxAction };
 
 // A print server on a local socket that the print system is pointed at: it
@@ -128,7 +196,10 @@ private slots:
     void init()
     {
         useTemporarySettings();
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, kApp, kApp).clear();
+        const QString name = settingsFile(kApp);
+        QFile::remove(name);
+        QDir().rmdir(name);
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
     }
 
     void noticeComesFirst()
@@ -413,6 +484,66 @@ private slots:
         const QSize layout = f->sizeHint() + (f->frameGeometry().size() - f->size());
         QCOMPARE(f->frameGeometry().width(), size.width() > 0 ? toPixelLength(size.width()) : layout.width());
         QCOMPARE(f->frameGeometry().height(), size.height() > 0 ? toPixelLength(size.height()) : layout.height());
+    }
+
+    // Whatever the settings name is, start-up finishes at once and leaves it
+    // as it was. Its placement counts only when it is a regular file (a link
+    // followed) of at most 1 MB, and only such a file or a new name is
+    // written on exit, keeping its other lines; a link stays a link.
+    void settingsName_data()
+    {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<bool>("used"); // read at start-up and written on exit
+        QTest::addRow("missing") << int(MissingNode) << false;
+        QTest::addRow("regular file") << int(RegularFile) << true;
+        QTest::addRow("link to a file") << int(LinkToFile) << true;
+        QTest::addRow("link to /dev/null") << int(LinkToNull) << false;
+        QTest::addRow("link to /dev/zero") << int(LinkToZero) << false;
+        QTest::addRow("named pipe") << int(NamedPipe) << false;
+        QTest::addRow("folder") << int(Folder) << false;
+        QTest::addRow("dangling link") << int(DanglingLink) << false;
+        QTest::addRow("1 MB file") << int(FileAtTheLimit) << true;
+        QTest::addRow("file over 1 MB") << int(FileOverTheLimit) << false;
+    }
+
+    void settingsName()
+    {
+        QFETCH(int, node);
+        QFETCH(bool, used);
+        const QTemporaryDir elsewhere;
+        const QString name = settingsFile(kApp);
+        makeNode(node, name, elsewhere.path());
+        const QString before = nodeState(name);
+        const QStringList elsewhereBefore = folderEntries(elsewhere.path());
+
+        QElapsedTimer clock;
+        clock.start();
+        {
+            FormFixture f;
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("start-up took %1 ms").arg(clock.elapsed())));
+            const QPoint place = used ? QPoint(3000, 1500) : QPoint(1000, 1000);
+            QCOMPARE(f->frameGeometry().topLeft(), QPoint(toPixels(place.x()), toPixels(place.y())));
+            QCOMPARE(nodeState(name), before);
+            f->setOuterPlacement(4500, 3000, std::nullopt, std::nullopt);
+            f->close();
+        }
+
+        // Nothing is left beside the name, and nothing appears where a link leads.
+        QCOMPARE(folderEntries(QFileInfo(name).path()), QStringList{QStringLiteral("Lorvane.conf")});
+        QCOMPARE(folderEntries(elsewhere.path()), elsewhereBefore);
+        if (node == MissingNode) {
+            QCOMPARE(stored(QStringLiteral("MainLeft")), QStringLiteral("4500"));
+            QCOMPARE(stored(QStringLiteral("MainTop")), QStringLiteral("3000"));
+        } else if (used) {
+            QCOMPARE(QFileInfo(name).isSymLink(), node == LinkToFile);
+            if (node == LinkToFile)
+                QCOMPARE(nodeState(name), before);
+            const QByteArray text = readAll(name);
+            QVERIFY(text.startsWith("; kept by hand\n[Settings]\nMainLeft=4500\nMainTop=3000\nMainWidth="));
+            QVERIFY(text.contains("\n[Other]\nKey=kept\n"));
+        } else {
+            QCOMPARE(nodeState(name), before);
+        }
     }
 
     void notANumberCountsAsNotStored_data()
