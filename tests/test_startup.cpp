@@ -19,6 +19,7 @@
 #include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -99,7 +100,17 @@ QByteArray paddedSettings(qsizetype size)
     return kSettingsText + ';' + QByteArray(size - kSettingsText.size() - 2, 'x') + '\n';
 }
 
-// Puts the node at name; a link to a file leads into the folder elsewhere.
+// A link to the null or zero device. Where devices can be made (as root,
+// where a store writing through the link would replace the device), it leads
+// to a copy of the device in the folder elsewhere, never to the system's own.
+void linkToDevice(const QString& name, const QString& elsewhere, const QString& device, dev_t number)
+{
+    const QString copy = elsewhere + u'/' + device;
+    const bool copied = mknod(QFile::encodeName(copy).constData(), S_IFCHR | 0666, number) == 0;
+    QVERIFY(QFile::link(copied ? copy : QStringLiteral("/dev/") + device, name));
+}
+
+// Puts the node at name; a link leads into the folder elsewhere.
 void makeNode(int node, const QString& name, const QString& elsewhere)
 {
     const QByteArray path = QFile::encodeName(name);
@@ -110,8 +121,8 @@ void makeNode(int node, const QString& name, const QString& elsewhere)
         writeFile(elsewhere + QStringLiteral("/Lorvane.conf"), kSettingsText);
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/Lorvane.conf"), name));
         break;
-    case LinkToNull: QVERIFY(QFile::link(QStringLiteral("/dev/null"), name)); break;
-    case LinkToZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name)); break;
+    case LinkToNull: linkToDevice(name, elsewhere, QStringLiteral("null"), makedev(1, 3)); break;
+    case LinkToZero: linkToDevice(name, elsewhere, QStringLiteral("zero"), makedev(1, 5)); break;
     case NamedPipe: QCOMPARE(mkfifo(path.constData(), 0600), 0); break;
     case Folder: QVERIFY(QDir().mkdir(name)); break;
     case DanglingLink: QVERIFY(QFile::link(elsewhere + QStringLiteral("/nowhere.conf"), name)); break;
@@ -126,10 +137,14 @@ QString nodeState(const QString& name)
     struct stat status {};
     if (lstat(QFile::encodeName(name).constData(), &status) != 0)
         return QStringLiteral("missing");
-    if (S_ISLNK(status.st_mode))
-        return QStringLiteral("link to ") + QFile::symLinkTarget(name);
+    if (S_ISLNK(status.st_mode)) {
+        const QString target = QFile::symLinkTarget(name);
+        return QStringLiteral("link to %1, %2").arg(target, nodeState(target));
+    }
     if (S_ISFIFO(status.st_mode))
         return QStringLiteral("pipe");
+    if (S_ISCHR(status.st_mode))
+        return QStringLiteral("device %1,%2").arg(major(status.st_rdev)).arg(minor(status.st_rdev));
     if (S_ISDIR(status.st_mode))
         return QStringLiteral("folder of ") + QDir(name).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',');
     const QByteArray text = readAll(name);
@@ -497,8 +512,8 @@ private slots:
         QTest::addRow("missing") << int(MissingNode) << false;
         QTest::addRow("regular file") << int(RegularFile) << true;
         QTest::addRow("link to a file") << int(LinkToFile) << true;
-        QTest::addRow("link to /dev/null") << int(LinkToNull) << false;
-        QTest::addRow("link to /dev/zero") << int(LinkToZero) << false;
+        QTest::addRow("link to the null device") << int(LinkToNull) << false;
+        QTest::addRow("link to the zero device") << int(LinkToZero) << false;
         QTest::addRow("named pipe") << int(NamedPipe) << false;
         QTest::addRow("folder") << int(Folder) << false;
         QTest::addRow("dangling link") << int(DanglingLink) << false;
@@ -535,9 +550,7 @@ private slots:
             QCOMPARE(stored(QStringLiteral("MainLeft")), QStringLiteral("4500"));
             QCOMPARE(stored(QStringLiteral("MainTop")), QStringLiteral("3000"));
         } else if (used) {
-            QCOMPARE(QFileInfo(name).isSymLink(), node == LinkToFile);
-            if (node == LinkToFile)
-                QCOMPARE(nodeState(name), before);
+            QCOMPARE(QFile::symLinkTarget(name), node == LinkToFile ? elsewhere.filePath(QStringLiteral("Lorvane.conf")) : QString());
             const QByteArray text = readAll(name);
             QVERIFY(text.startsWith("; kept by hand\n[Settings]\nMainLeft=4500\nMainTop=3000\nMainWidth="));
             QVERIFY(text.contains("\n[Other]\nKey=kept\n"));
