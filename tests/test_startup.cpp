@@ -79,7 +79,8 @@ QPoint onStrip(QDialog& dialog)
 }
 
 // A settings file as a person might keep it, with lines of their own.
-const QByteArray kSettingsText = "; kept by hand\n[Settings]\nMainLeft=3000\nMainTop=1500\n\n[Other]\nKey=kept\n";
+const QByteArray kSettingsText =
+    "; kept by hand\n[Settings]\nMainLeft=3000\nMainTop=1500\n\n[Other]\nKey=kept\n";
 
 enum SettingsNode {
     MissingNode,
@@ -550,7 +551,8 @@ private slots:
             QCOMPARE(stored(QStringLiteral("MainLeft")), QStringLiteral("4500"));
             QCOMPARE(stored(QStringLiteral("MainTop")), QStringLiteral("3000"));
         } else if (used) {
-            QCOMPARE(QFile::symLinkTarget(name), node == LinkToFile ? elsewhere.filePath(QStringLiteral("Lorvane.conf")) : QString());
+            const QString linkedTo = node == LinkToFile ? elsewhere.filePath(QStringLiteral("Lorvane.conf")) : QString();
+            QCOMPARE(QFile::symLinkTarget(name), linkedTo);
             const QByteArray text = readAll(name);
             QVERIFY(text.startsWith("; kept by hand\n[Settings]\nMainLeft=4500\nMainTop=3000\nMainWidth="));
             QVERIFY(text.contains("\n[Other]\nKey=kept\n"));
