@@ -4,7 +4,7 @@
 #include "editor/slot_objects.h"
 #include "render/path_text.h"
 
-#include <QSettings>
+#include <QFile>
 #include <algorithm>
 #include <random>
 
@@ -38,8 +38,7 @@ void NoPerson::runModal(QDialog& dialog)
 Design::Design(bool full, std::function<void(QDialog&)> onNotice)
 {
     noPerson_.onModal = std::move(onNotice);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
     installPrompter(&noPerson_);
     form_ = std::make_unique<FrmMain>();
     wireOutputCommands(*form_);

@@ -95,7 +95,7 @@ void TestPlatformFiles::initTestCase()
 {
     QVERIFY(dir_.isValid());
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir_.path()));
     // Numbers must not follow the user's locale, here one with a decimal comma.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -458,6 +458,17 @@ void TestPlatformFiles::settingsReadBack()
     saveSetting(QStringLiteral("Lorvane"), QStringLiteral("Options"), QStringLiteral("Value"), value);
     QCOMPARE(getSetting(QStringLiteral("Lorvane"), QStringLiteral("Options"),
                         QStringLiteral("Value"), QStringLiteral("default")),
+             value);
+    // The file keeps the INI format of Qt's settings, which earlier versions
+    // wrote, both ways.
+    QCOMPARE(QSettings(settingsFile(QStringLiteral("Lorvane")), QSettings::IniFormat)
+                 .value(QStringLiteral("Options/Value"))
+                 .toString(),
+             value);
+    QSettings(settingsFile(QStringLiteral("QtWritten")), QSettings::IniFormat)
+        .setValue(QStringLiteral("Options/Value"), value);
+    QCOMPARE(getSetting(QStringLiteral("QtWritten"), QStringLiteral("Options"), QStringLiteral("Value"),
+                        QStringLiteral("default")),
              value);
 }
 

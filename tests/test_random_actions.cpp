@@ -10,6 +10,7 @@
 #include "test_helpers.h"
 
 #include "editor/slot_objects.h"
+#include "platform/settings_store.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -1051,7 +1051,7 @@ void RandomActionsTest::randomActions()
     QFETCH(unsigned, seed);
     // Each seed starts as the first run on a machine, so that it replays alone.
     useTemporarySettings();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lorvane"), QStringLiteral("Lorvane")).clear();
+    QFile::remove(settingsFile(QStringLiteral("Lorvane")));
     const Files files;
     if (QTest::currentTestFailed())
         return;

@@ -1,5 +1,6 @@
 #include "editor/frm_about.h"
 #include "form_fixture.h"
+#include "test_helpers.h"
 #include "platform/canvas_controls.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
@@ -7,8 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QSettings>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +20,8 @@
 #include <atomic>
 #include <functional>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -72,6 +78,85 @@ QPoint onLabel(QDialog& dialog)
 QPoint onStrip(QDialog& dialog)
 {
     return QPoint(dialog.width() / 2, dialog.height() - 3);
+}
+
+// A settings file as a person might keep it, with lines of their own.
+const QByteArray kSettingsText =
+    "; kept by hand\n[Settings]\nMainLeft=3000\nMainTop=1500\n\n[Other]\nKey=kept\n";
+
+enum SettingsNode {
+    MissingNode,
+    RegularFile,
+    LinkToFile,
+    LinkToNull,
+    LinkToZero,
+    NamedPipe,
+    Folder,
+    DanglingLink,
+    FileAtTheLimit,
+    FileOverTheLimit
+};
+
+// The settings text followed by comment lines up to the given size.
+QByteArray paddedSettings(qsizetype size)
+{
+    return kSettingsText + ';' + QByteArray(size - kSettingsText.size() - 2, 'x') + '\n';
+}
+
+// A link to the null or zero device. Where devices can be made (as root,
+// where a store writing through the link would replace the device), it leads
+// to a copy of the device in the folder elsewhere, never to the system's own.
+void linkToDevice(const QString& name, const QString& elsewhere, const QString& device, dev_t number)
+{
+    const QString copy = elsewhere + u'/' + device;
+    const bool copied = mknod(QFile::encodeName(copy).constData(), S_IFCHR | 0666, number) == 0;
+    QVERIFY(QFile::link(copied ? copy : QStringLiteral("/dev/") + device, name));
+}
+
+// Puts the node at name; a link leads into the folder elsewhere.
+void makeNode(int node, const QString& name, const QString& elsewhere)
+{
+    const QByteArray path = QFile::encodeName(name);
+    switch (node) {
+    case MissingNode: break;
+    case RegularFile: writeFile(name, kSettingsText); break;
+    case LinkToFile:
+        writeFile(elsewhere + QStringLiteral("/Lorvane.conf"), kSettingsText);
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/Lorvane.conf"), name));
+        break;
+    case LinkToNull: linkToDevice(name, elsewhere, QStringLiteral("null"), makedev(1, 3)); break;
+    case LinkToZero: linkToDevice(name, elsewhere, QStringLiteral("zero"), makedev(1, 5)); break;
+    case NamedPipe: QCOMPARE(mkfifo(path.constData(), 0600), 0); break;
+    case Folder: QVERIFY(QDir().mkdir(name)); break;
+    case DanglingLink: QVERIFY(QFile::link(elsewhere + QStringLiteral("/nowhere.conf"), name)); break;
+    case FileAtTheLimit: writeFile(name, paddedSettings(1 << 20)); break;
+    case FileOverTheLimit: writeFile(name, paddedSettings((1 << 20) + 1)); break;
+    }
+}
+
+// What is at the name, as a listing shows it, without reading a device or a pipe.
+QString nodeState(const QString& name)
+{
+    struct stat status {};
+    if (lstat(QFile::encodeName(name).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(status.st_mode)) {
+        const QString target = QFile::symLinkTarget(name);
+        return QStringLiteral("link to %1, %2").arg(target, nodeState(target));
+    }
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISCHR(status.st_mode))
+        return QStringLiteral("device %1,%2").arg(major(status.st_rdev)).arg(minor(status.st_rdev));
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder of ") + QDir(name).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',');
+    const QByteArray text = readAll(name);
+    return QStringLiteral("file of %1 bytes, %2").arg(text.size()).arg(qHash(text));
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
 }
 
 enum NoticeAction { ClickAction, DoubleClickAction, KeyAction, CloseBoxAction };
@@ -154,7 +239,10 @@ private slots:
     void init()
     {
         useTemporarySettings();
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, kApp, kApp).clear();
+        const QString name = settingsFile(kApp);
+        QFile::remove(name);
+        QDir().rmdir(name);
+        QVERIFY(QDir().mkpath(QFileInfo(name).path()));
     }
 
     void noticeComesFirst()
@@ -425,9 +513,10 @@ private slots:
         QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
     }
 
-    // The stored values and the window that results, in twips; a position
-    // or size that no screen can show counts as not stored (an empty size
-    // here: the layout's).
+    // The stored values and the window that results, in twips; a size that
+    // no screen can show counts as not stored (an empty size here: the
+    // layout's), and so does a position that leaves less than 100 x 20 pixels
+    // of the window's top on the screen (the window is 600 pixels wide).
     void storedPlacement_data()
     {
         QTest::addColumn<QString>("left");
@@ -439,13 +528,9 @@ private slots:
         QTest::addRow("on the screen")
             << "3000" << "1500" << "9000" << "7500" << QPoint(3000, 1500) << QSize(9000, 7500);
         QTest::addRow("partly off the screen")
-            << "18000" << "12000" << "9000" << "7500" << QPoint(18000, 12000) << QSize(9000, 7500);
-        QTest::addRow("left of and above the screen")
-            << "-6000" << "-4500" << "9000" << "7500" << QPoint(-6000, -4500) << QSize(9000, 7500);
+            << "9000" << "9000" << "9000" << "7500" << QPoint(9000, 9000) << QSize(9000, 7500);
         QTest::addRow("smaller than the layout")
             << "1000" << "1000" << "6500" << "6500" << QPoint(1000, 1000) << QSize(6500, 6500);
-        QTest::addRow("a million twips either way")
-            << "1000000" << "-1000000" << "9000" << "7500" << QPoint(1000000, -1000000) << QSize(9000, 7500);
         QTest::addRow("beyond a million twips")
             << "1000001" << "-1E+07" << "9000" << "7500" << QPoint(1000, 1000) << QSize(9000, 7500);
         QTest::addRow("at the float limit") << "3.4E+38" << "-3.4E+38" << "3.4E+38" << "3.4E+38" << QPoint(1000, 1000)
@@ -457,6 +542,33 @@ private slots:
         QTest::addRow("zero size") << "1000" << "1000" << "0" << "0" << QPoint(1000, 1000) << QSize();
         QTest::addRow("negative size") << "1000" << "1000" << "-9000" << "-7500" << QPoint(1000, 1000) << QSize();
         QTest::addRow("as small as a frame") << "1000" << "1000" << "75" << "75" << QPoint(1000, 1000) << QSize();
+
+        // Against the screen's available area, in pixels: the title bar just
+        // reachable at each edge, and a pixel further.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int windowWidth = 600;
+        const auto addPlace = [](const char* name, int x, int y, bool shown) {
+            const QPoint place(x * kTwipsPerPixel, y * kTwipsPerPixel);
+            QTest::addRow("%s", name) << QString::number(place.x()) << QString::number(place.y()) << "9000" << "7500"
+                                      << (shown ? place : QPoint(1000, 1000)) << QSize(9000, 7500);
+        };
+        const int middleX = screen.center().x();
+        const int middleY = screen.center().y();
+        addPlace("100 pixels shown at the right", screen.right() + 1 - 100, middleY, true);
+        addPlace("99 pixels shown at the right", screen.right() + 1 - 99, middleY, false);
+        addPlace("100 pixels shown at the left", screen.left() + 100 - windowWidth, middleY, true);
+        addPlace("99 pixels shown at the left", screen.left() + 99 - windowWidth, middleY, false);
+        addPlace("top at the screen's top", middleX, screen.top(), true);
+        addPlace("top a pixel above the screen", middleX, screen.top() - 1, false);
+        addPlace("20 pixels shown at the bottom", middleX, screen.bottom() + 1 - 20, true);
+        addPlace("19 pixels shown at the bottom", middleX, screen.bottom() + 1 - 19, false);
+        addPlace("wholly off to the right", screen.right() + 1000, middleY, false);
+        addPlace("wholly off to the left", screen.left() - windowWidth - 1000, middleY, false);
+        addPlace("wholly above", middleX, screen.top() - 1000, false);
+        addPlace("wholly below", middleX, screen.bottom() + 1000, false);
+        addPlace("left of and above the screen", -400, -300, false);
+        addPlace("a million twips either way", 66666, -66666, false);
+        addPlace("at (2666, 1333)", 2666, 1333, false);
     }
 
     void storedPlacement()
@@ -484,6 +596,65 @@ private slots:
         const QSize layout = f->sizeHint() + (f->frameGeometry().size() - f->size());
         QCOMPARE(f->frameGeometry().width(), size.width() > 0 ? toPixelLength(size.width()) : layout.width());
         QCOMPARE(f->frameGeometry().height(), size.height() > 0 ? toPixelLength(size.height()) : layout.height());
+    }
+
+    // Whatever the settings name is, start-up finishes at once and leaves it
+    // as it was. Its placement counts only when it is a regular file (a link
+    // followed) of at most 1 MB, and only such a file or a new name is
+    // written on exit, keeping its other lines; a link stays a link.
+    void settingsName_data()
+    {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<bool>("used"); // read at start-up and written on exit
+        QTest::addRow("missing") << int(MissingNode) << false;
+        QTest::addRow("regular file") << int(RegularFile) << true;
+        QTest::addRow("link to a file") << int(LinkToFile) << true;
+        QTest::addRow("link to the null device") << int(LinkToNull) << false;
+        QTest::addRow("link to the zero device") << int(LinkToZero) << false;
+        QTest::addRow("named pipe") << int(NamedPipe) << false;
+        QTest::addRow("folder") << int(Folder) << false;
+        QTest::addRow("dangling link") << int(DanglingLink) << false;
+        QTest::addRow("1 MB file") << int(FileAtTheLimit) << true;
+        QTest::addRow("file over 1 MB") << int(FileOverTheLimit) << false;
+    }
+
+    void settingsName()
+    {
+        QFETCH(int, node);
+        QFETCH(bool, used);
+        const QTemporaryDir elsewhere;
+        const QString name = settingsFile(kApp);
+        makeNode(node, name, elsewhere.path());
+        const QString before = nodeState(name);
+        const QStringList elsewhereBefore = folderEntries(elsewhere.path());
+
+        QElapsedTimer clock;
+        clock.start();
+        {
+            FormFixture f;
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("start-up took %1 ms").arg(clock.elapsed())));
+            const QPoint place = used ? QPoint(3000, 1500) : QPoint(1000, 1000);
+            QCOMPARE(f->frameGeometry().topLeft(), QPoint(toPixels(place.x()), toPixels(place.y())));
+            QCOMPARE(nodeState(name), before);
+            f->setOuterPlacement(4500, 3000, std::nullopt, std::nullopt);
+            f->close();
+        }
+
+        // Nothing is left beside the name, and nothing appears where a link leads.
+        QCOMPARE(folderEntries(QFileInfo(name).path()), QStringList{QStringLiteral("Lorvane.conf")});
+        QCOMPARE(folderEntries(elsewhere.path()), elsewhereBefore);
+        if (node == MissingNode) {
+            QCOMPARE(stored(QStringLiteral("MainLeft")), QStringLiteral("4500"));
+            QCOMPARE(stored(QStringLiteral("MainTop")), QStringLiteral("3000"));
+        } else if (used) {
+            const QString linkedTo = node == LinkToFile ? elsewhere.filePath(QStringLiteral("Lorvane.conf")) : QString();
+            QCOMPARE(QFile::symLinkTarget(name), linkedTo);
+            const QByteArray text = readAll(name);
+            QVERIFY(text.startsWith("; kept by hand\n[Settings]\nMainLeft=4500\nMainTop=3000\nMainWidth="));
+            QVERIFY(text.contains("\n[Other]\nKey=kept\n"));
+        } else {
+            QCOMPARE(nodeState(name), before);
+        }
     }
 
     void notANumberCountsAsNotStored_data()

@@ -140,7 +140,7 @@ private slots:
 
         const std::pair<const char*, double> entries[] = {
             {"8", 224},  {"9", 252},  {"10", 280}, {"11", 308}, {"12", 336},  {"14", 392},  {"16", 448},  {"18", 504},
-            {"20", 560}, {"22", 616}, {"26", 728}, {"30", 840}, {"34", 952}, {"42", 1176}, {"56", 1568}, {"12.5", 350},
+            {"20", 560}, {"22", 616}, {"26", 728}, {"30", 840}, {"34", 952}, {"42", 1176}, {"56", 1568}, {"12.5", 350}, {"250", 7000},
         };
         for (const auto& [size, height] : entries) {
             const double points = QString::fromLatin1(size).toDouble();
@@ -153,6 +153,19 @@ private slots:
             << Values{{"Label3.Height", 336.0f}, {"Picture2.Height", 336.0f}, {"Label3.FontSize", 12.0}};
         QTest::addRow("text label 12: label and strip size, not the height")
             << int(ElementKind::Text) << "12" << Values{{"Label4.FontSize", 12.0}, {"Label3.FontSize", 12.0}};
+        QTest::addRow("text label 250")
+            << int(ElementKind::Text) << "250" << Values{{"Label4.FontSize", 250.0}, {"Label3.FontSize", 250.0}};
+        // Each key typed runs the rule, so a size too large keeps the size
+        // its last accepted beginning gave.
+        const std::pair<const char*, double> tooLarge[] = {{"251", 25}, {"250.01", 250}, {"2048", 204}};
+        for (const auto& [typed, kept] : tooLarge) {
+            QTest::addRow("circular text %s", typed)
+                << int(ElementKind::CircularText) << typed
+                << Values{{"Label3.Height", float(28 * kept)}, {"Picture2.Height", float(28 * kept)},
+                          {"Label3.FontSize", kept}};
+            QTest::addRow("text label %s", typed)
+                << int(ElementKind::Text) << typed << Values{{"Label4.FontSize", kept}, {"Label3.FontSize", kept}};
+        }
         for (const char* bad : {"", "шрифт", "-3", "0", "abc"}) {
             QTest::addRow("circular text \"%s\"", bad) << int(ElementKind::CircularText) << bad << Values{};
             QTest::addRow("text label \"%s\"", bad) << int(ElementKind::Text) << bad << Values{};

@@ -464,6 +464,21 @@ QSizeF FrmMain::largestOuterSize() const
     return QSizeF(toTwips(4.0 * largest.width()), toTwips(4.0 * largest.height()));
 }
 
+bool FrmMain::titleBarShown(double left, double top, std::optional<double> width) const
+{
+    constexpr int kWidthShown = 100;
+    constexpr int kHeightShown = 20;
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    const int outerWidth = width ? toPixelLength(*width) : sizeHint().width() + frameWidth;
+    const QRect titleBar(toPixels(left), toPixels(top), outerWidth, kHeightShown);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = titleBar.intersected(screen->availableGeometry());
+        if (shown.width() >= std::min(kWidthShown, outerWidth) && shown.height() == kHeightShown)
+            return true;
+    }
+    return false;
+}
+
 void FrmMain::setOuterPlacement(double left, double top, std::optional<double> width,
                                 std::optional<double> height)
 {

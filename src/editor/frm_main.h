@@ -47,6 +47,10 @@ public:
     // largest screen.
     QSizeF smallestOuterSize() const;
     QSizeF largestOuterSize() const;
+    // Whether some screen's available area shows at least 100 x 20 pixels of
+    // the top of the window placed at left, top (twips) with the given outer
+    // width (none: the layout's), enough of its title bar to drag it by.
+    bool titleBarShown(double left, double top, std::optional<double> width) const;
     // No width or height: the outer size that shows the whole layout. The
     // frame may not be known before the window is shown; the size is made
     // right once it is.

@@ -4,6 +4,8 @@
 #include "platform/number_format.h"
 #include "platform/settings_store.h"
 
+#include <limits>
+
 namespace lorvane {
 
 namespace {
@@ -11,10 +13,10 @@ namespace {
 const QString kApp = QStringLiteral("Lorvane");
 const QString kSection = QStringLiteral("Settings");
 
-// No desktop reaches this far, in twips, either way.
-constexpr double kFarthestPosition = 1e6;
+// A position is judged by how much of the window's title bar a screen shows.
+constexpr double kAnyPosition = std::numeric_limits<double>::infinity();
 
-// A key that is missing, holds no number or a value that no screen can show
+// A key that is missing, holds no number or a size that no screen can show
 // counts as not stored.
 std::optional<double> readPlacement(const QString& key, double least, double most)
 {
@@ -50,11 +52,15 @@ void restorePlacement(FrmMain& form)
 {
     const QSizeF smallest = form.smallestOuterSize();
     const QSizeF largest = form.largestOuterSize();
-    const double left = readPlacement(QStringLiteral("MainLeft"), -kFarthestPosition, kFarthestPosition).value_or(1000);
-    const double top = readPlacement(QStringLiteral("MainTop"), -kFarthestPosition, kFarthestPosition).value_or(1000);
+    double left = readPlacement(QStringLiteral("MainLeft"), -kAnyPosition, kAnyPosition).value_or(1000);
+    double top = readPlacement(QStringLiteral("MainTop"), -kAnyPosition, kAnyPosition).value_or(1000);
     const std::optional<double> width = readPlacement(QStringLiteral("MainWidth"), smallest.width(), largest.width());
     const std::optional<double> height =
         readPlacement(QStringLiteral("MainHeight"), smallest.height(), largest.height());
+    // A window that no screen shows enough of to be dragged back (its
+    // monitor unplugged, say) would be lost on every start.
+    if (!form.titleBarShown(left, top, width))
+        left = top = 1000;
     form.setOuterPlacement(left, top, width, height);
 }
 

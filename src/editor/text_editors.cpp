@@ -7,8 +7,10 @@ namespace lorvane {
 
 namespace {
 
-// The largest font size taken; larger sizes make no sense on a 60 mm seal.
-constexpr double kMaxFontSize = 2048;
+// The largest font size taken: the canvas is 250 pt high, so a larger letter
+// cannot be seen whole anywhere on it, and its path text's dots would only
+// take memory.
+constexpr double kMaxFontSize = 250;
 
 enum class TextTarget { None, Label, Strip };
 

@@ -1,5 +1,6 @@
 #include "platform/picture_file.h"
 
+#include "platform/regular_file.h"
 #include "platform/write_target.h"
 
 #include <QFile>
@@ -7,9 +8,6 @@
 #include <QImageWriter>
 #include <climits>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lorvane {
 
@@ -22,23 +20,6 @@ bool plausibleSize(const QSize& size)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide
         && size.height() <= kMaxPictureSide;
-}
-
-// Opens path only if it is a regular file. The open itself must not block
-// (a named pipe without a writer would wait for ever), and the type is taken
-// from the opened file so that the name cannot change between check and read.
-bool openRegularFile(QFile& file, const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
 }
 
 // Dots per metre that make `pixels` span `mm`; 0 (meaning "leave the

@@ -5,8 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -16,8 +16,7 @@ namespace lorvane::test {
 void useTemporarySettings()
 {
     static QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
 }
 
 FormFixture::FormFixture(bool loadNow)
