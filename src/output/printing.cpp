@@ -1,6 +1,7 @@
 #include "output/printing.h"
 
 #include "editor/frm_main.h"
+#include "platform/print_system.h"
 #include "platform/prompter.h"
 
 namespace lorvane {
@@ -10,11 +11,14 @@ namespace {
 constexpr float kSealSizeMm = 60;
 constexpr float kMmPerMiniatureTwip = 0.2f;
 
-void reportPrintFailure(FrmMain& f)
+const QString kPrinterFailed = QStringLiteral("Печать не удалась: принтер недоступен или не принял задание.");
+const QString kPrintServerSilent = QStringLiteral("Печать не удалась: сервер печати не отвечает.");
+
+void reportPrintFailure(FrmMain& f, const QString& text)
 {
     MessageRequest request;
     request.title = QStringLiteral("Lorvane");
-    request.text = QStringLiteral("Печать не удалась: принтер недоступен или не принял задание.");
+    request.text = text;
     request.icon = MessageIcon::Warning;
     prompter().message(&f, request);
 }
@@ -39,13 +43,17 @@ void PrintSeal(FrmMain& f)
         return;
     }
     Printer& printer = f.printer;
+    if (printer.pageAsksPrintSystem() && !printSystemAnswers()) {
+        reportPrintFailure(f, kPrintServerSilent);
+        return;
+    }
     printer.ScaleMode = 6;
     printer.FillColor = f.Picture5->BackColor();
     const float x = kMmPerMiniatureTwip * f.state.SealPosX.value_or(0);
     const float y = kMmPerMiniatureTwip * f.state.SealPosY.value_or(0);
     // A printer that cannot take the page must not look like a printed seal.
     if (!printer.PaintPicture(f.Picture3->Image(), x, y, kSealSizeMm, kSealSizeMm) || !printer.EndDoc())
-        reportPrintFailure(f);
+        reportPrintFailure(f, kPrinterFailed);
 }
 
 void PageSetup(FrmMain& f)
@@ -53,6 +61,11 @@ void PageSetup(FrmMain& f)
     CommonDialog& dialog = f.dlgCommonDialog;
     dialog.DialogTitle = QStringLiteral("Page Setup");
     dialog.CancelError = true;
+    // The dialog lists the print system's printers.
+    if (!printSystemAnswers()) {
+        reportPrintFailure(f, kPrintServerSilent);
+        return;
+    }
     // Whatever the person chose stays with the printer; a Cancel just ends here.
     dialog.ShowPrinter(f.printer.device());
 }
