@@ -14,7 +14,8 @@ constexpr std::chrono::milliseconds kPrintSystemWait{5000};
 // Asks the print system for its default printer and waits at most
 // kPrintSystemWait for the answer: a quick one in place, a slow one with the
 // busy cursor while the window repaints and takes no input. True when it
-// answered, a refusal included; every call asks anew.
+// answered, a refusal included. Each call asks anew, unless the question of
+// an earlier call is still unanswered: that one is waited for again.
 bool printSystemAnswers();
 
 } // namespace lorvane
