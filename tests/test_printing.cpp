@@ -1,10 +1,14 @@
 #include "form_fixture.h"
+#include "platform/print_system.h"
+#include "print_server_stand_in.h"
 #include "test_helpers.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMap>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -28,6 +32,7 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Для начала печати необходимо войти в режим просмотра, перейти ?");
 const QString kPrinterFailed = QStringLiteral("Печать не удалась: принтер недоступен или не принял задание.");
+const QString kPrintServerSilent = QStringLiteral("Печать не удалась: сервер печати не отвечает.");
 const QString kNotAFile = QStringLiteral("это не обычный файл");
 
 // What a failed print to the file says: the name as chosen and the cause.
@@ -257,6 +262,46 @@ QFileInfoList pdfsIn(const QString& folder)
     return QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
+// What the person sees while a command runs: the cursor every tenth of a
+// second and whether the window repaints what is asked of it meanwhile.
+class WaitWatcher : public QObject {
+public:
+    explicit WaitWatcher(QWidget& window) : window_(window)
+    {
+        window.installEventFilter(this);
+        connect(&tick_, &QTimer::timeout, this, [this] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            cursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+            window_.update();
+        });
+        tick_.start(100);
+    }
+
+    QList<Qt::CursorShape> cursors;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint && !cursors.isEmpty())
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QTimer tick_;
+};
+
+// Runs a menu command and returns how long it took, in milliseconds.
+qint64 timed(FormFixture& f, const QString& menuItem)
+{
+    QElapsedTimer clock;
+    clock.start();
+    f.trigger(menuItem);
+    return clock.elapsed();
+}
+
 } // namespace
 
 class PrintingTest : public QObject {
@@ -283,6 +328,11 @@ private slots:
     void pageSetupLeavesCancelErrorOn();
     void pageSetupChoicesReachPrinting();
     void realPageSetupDialogShowsThePrintingPrinter();
+    void silentPrintServerEndsTheCommandInTime_data();
+    void silentPrintServerEndsTheCommandInTime();
+    void printToAFileNeedsNoPrintServer();
+    void refusingPrintServerAnswersAtOnce_data();
+    void refusingPrintServerAnswersAtOnce();
 
 private:
     QTemporaryDir dir_;
@@ -751,6 +801,95 @@ void PrintingTest::realPageSetupDialogShowsThePrintingPrinter()
     QCOMPARE(shownOver, &f->printer.device());
     QCOMPARE(title, QStringLiteral("Page Setup"));
     QVERIFY(f->dlgCommonDialog.CancelError);
+}
+
+void PrintingTest::silentPrintServerEndsTheCommandInTime_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addRow("page setup") << QStringLiteral("mnuFilePageSetup");
+    QTest::addRow("print") << QStringLiteral("mnuFilePrint");
+}
+
+void PrintingTest::silentPrintServerEndsTheCommandInTime()
+{
+    QFETCH(QString, menuItem);
+    const qint64 bound = kPrintSystemWait.count();
+    PrintServerStandIn server(PrintServerStandIn::Silent);
+    FormFixture f;
+    composeSolidSeal(f);
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        WaitWatcher watcher(f.form());
+        const qint64 took = timed(f, menuItem);
+
+        QVERIFY2(took >= bound - 50 && took < bound + 1000, qPrintable(QString::number(took) + " ms"));
+        QCOMPARE(f.prompter.count(QStringLiteral("message")), attempt);
+        QCOMPARE(f.prompter.last().text, kPrintServerSilent);
+        QCOMPARE(f.prompter.last().title, QStringLiteral("Lorvane"));
+        QCOMPARE(f.prompter.last().icon, MessageIcon::Warning);
+        QCOMPARE(f.prompter.count(QStringLiteral("printer")), 0);
+        // The window repainted under the busy cursor throughout, which is gone afterwards.
+        QVERIFY(watcher.cursors.size() >= 20);
+        QCOMPARE(watcher.cursors.count(Qt::WaitCursor), watcher.cursors.size());
+        QVERIFY(watcher.paints >= 10);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+    // The second attempt waited for the question still unanswered.
+    QCOMPARE(server.connections(), 1);
+
+    // Once the server answers, the next attempt goes on as it would have.
+    server.answer();
+    QVERIFY(timed(f, menuItem) < bound / 2);
+    if (menuItem == QLatin1String("mnuFilePageSetup")) {
+        QCOMPARE(f.prompter.count(QStringLiteral("printer")), 1);
+        QCOMPARE(f.prompter.count(QStringLiteral("message")), 2);
+    } else if (f.prompter.count(QStringLiteral("message")) > 2) {
+        // Whether a printer takes the page depends on the machine's print system.
+        QCOMPARE(f.prompter.last().text, kPrinterFailed);
+    }
+    QVERIFY(server.connections() > 1);
+}
+
+// A file chosen while the print server answered needs it no more.
+void PrintingTest::printToAFileNeedsNoPrintServer()
+{
+    FormFixture f;
+    const QString pdf = dir_.filePath(QStringLiteral("while-silent.pdf"));
+    printToPdf(f, pdf);
+    composeSolidSeal(f);
+    PrintServerStandIn server(PrintServerStandIn::Silent);
+
+    QVERIFY(timed(f, QStringLiteral("mnuFilePrint")) < kPrintSystemWait.count() / 2);
+
+    QCOMPARE(f.prompter.count(QStringLiteral("message")), 0);
+    QVERIFY(!renderPage(pdf).isNull());
+    QCOMPARE(server.connections(), 0);
+}
+
+void PrintingTest::refusingPrintServerAnswersAtOnce_data()
+{
+    silentPrintServerEndsTheCommandInTime_data();
+}
+
+void PrintingTest::refusingPrintServerAnswersAtOnce()
+{
+    QFETCH(QString, menuItem);
+    const PrintServerAddress nobodyListens("127.0.0.1:1");
+    FormFixture f;
+    composeSolidSeal(f);
+
+    QVERIFY(timed(f, menuItem) < 1000);
+
+    const int messages = f.prompter.count(QStringLiteral("message"));
+    if (menuItem == QLatin1String("mnuFilePageSetup")) {
+        QCOMPARE(f.prompter.count(QStringLiteral("printer")), 1);
+        QCOMPARE(messages, 0);
+    } else if (messages > 0) {
+        // The server that refused was asked only off the window's thread:
+        // this one asks the machine's own print system, which may print.
+        QCOMPARE(messages, 1);
+        QCOMPARE(f.prompter.last().text, kPrinterFailed);
+    }
 }
 
 QTEST_MAIN(PrintingTest)

@@ -4,6 +4,7 @@
 #include "platform/canvas_controls.h"
 #include "platform/settings_store.h"
 #include "platform/units.h"
+#include "print_server_stand_in.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,13 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace lorvane;
@@ -185,51 +182,6 @@ QStringList design(FrmMain& f)
     d << QStringLiteral("%1,%2 %3,%4").arg(line->X1()).arg(line->Y1()).arg(line->X2()).arg(line->Y2());
     return d;
 }
-
-// A print server on a local socket that the print system is pointed at: it
-// counts every connection and closes it at once, so that each question to it
-// fails without waiting.
-class CountingPrintServer {
-public:
-    CountingPrintServer()
-    {
-        const QByteArray path = QFile::encodeName(folder_.filePath(QStringLiteral("cups.sock")));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
-        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 16) != 0)
-            qFatal("no local socket for the print server");
-        accepting_ = std::thread([this] {
-            for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
-                ++connections_;
-                close(client);
-            }
-        });
-        qputenv("CUPS_SERVER", path);
-    }
-
-    ~CountingPrintServer()
-    {
-        if (hadServer_)
-            qputenv("CUPS_SERVER", serverBefore_);
-        else
-            qunsetenv("CUPS_SERVER");
-        shutdown(listener_, SHUT_RDWR); // ends the waiting accept
-        accepting_.join();
-        close(listener_);
-    }
-
-    int connections() const { return connections_; }
-
-private:
-    const bool hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
-    const QByteArray serverBefore_ = qgetenv("CUPS_SERVER");
-    QTemporaryDir folder_;
-    int listener_ = -1;
-    std::atomic<int> connections_{0};
-    std::thread accepting_;
-};
 
 } // namespace
 
@@ -461,7 +413,7 @@ private slots:
     // server's timeout, so nothing before the first print or page setup asks.
     void startupAsksNothingOfThePrintSystem()
     {
-        CountingPrintServer server;
+        PrintServerStandIn server(PrintServerStandIn::Answering);
         FormFixture f;
         QCOMPARE(server.connections(), 0);
 

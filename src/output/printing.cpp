@@ -1,6 +1,7 @@
 #include "output/printing.h"
 
 #include "editor/frm_main.h"
+#include "platform/print_system.h"
 #include "platform/prompter.h"
 
 namespace lorvane {
@@ -9,6 +10,9 @@ namespace {
 
 constexpr float kSealSizeMm = 60;
 constexpr float kMmPerMiniatureTwip = 0.2f;
+
+const QString kPrinterFailed = QStringLiteral("Печать не удалась: принтер недоступен или не принял задание.");
+const QString kPrintServerSilent = QStringLiteral("Печать не удалась: сервер печати не отвечает.");
 
 void reportPrintFailure(FrmMain& f, const QString& text)
 {
@@ -39,6 +43,10 @@ void PrintSeal(FrmMain& f)
         return;
     }
     Printer& printer = f.printer;
+    if (printer.pageAsksPrintSystem() && !printSystemAnswers()) {
+        reportPrintFailure(f, kPrintServerSilent);
+        return;
+    }
     printer.FillColor = f.Picture5->BackColor();
     const float x = kMmPerMiniatureTwip * f.state.SealPosX.value_or(0);
     const float y = kMmPerMiniatureTwip * f.state.SealPosY.value_or(0);
@@ -50,7 +58,7 @@ void PrintSeal(FrmMain& f)
         reportPrintFailure(f, QStringLiteral("Печать в файл %1 не удалась: %2")
                                   .arg(printer.device().outputFileName(), printer.failure()));
     else
-        reportPrintFailure(f, QStringLiteral("Печать не удалась: принтер недоступен или не принял задание."));
+        reportPrintFailure(f, kPrinterFailed);
 }
 
 void PageSetup(FrmMain& f)
@@ -58,6 +66,11 @@ void PageSetup(FrmMain& f)
     CommonDialog& dialog = f.dlgCommonDialog;
     dialog.DialogTitle = QStringLiteral("Page Setup");
     dialog.CancelError = true;
+    // The dialog lists the print system's printers.
+    if (!printSystemAnswers()) {
+        reportPrintFailure(f, kPrintServerSilent);
+        return;
+    }
     // Whatever the person chose stays with the printer; a Cancel just ends here.
     dialog.ShowPrinter(f.printer.device());
 }

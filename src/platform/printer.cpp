@@ -32,6 +32,11 @@ QPrinter& Printer::device()
     return *printer_;
 }
 
+bool Printer::pageAsksPrintSystem() const
+{
+    return !printer_ || (printer_->outputFormat() == QPrinter::NativeFormat && printer_->outputFileName().isEmpty());
+}
+
 bool Printer::hasDestination()
 {
     // Qt's PDF engine with neither a printer nor a file refuses the page yet

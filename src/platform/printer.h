@@ -19,6 +19,9 @@ public:
     // Made when first asked for: building a QPrinter asks the print system
     // for its printers, which may take as long as the print server's timeout.
     QPrinter& device();
+    // Whether a page asks the print system: building the printer does, and so
+    // does a page sent to a queue; a page to a file does not.
+    bool pageAsksPrintSystem() const;
 
     uint32_t FillColor = 0;
 
