@@ -1,6 +1,7 @@
-// The benchmarks build the real main window, so they need an application on
-// the offscreen platform. Started with a role, the program measures one
-// start-up or one design in a process of its own.
+// The benchmarks build the real main window, so they need an application: on
+// the offscreen platform unless QT_QPA_PLATFORM names another, which the
+// processes started in a role inherit. Started with a role, the program
+// measures one start-up or one design in a process of its own.
 #include "bench_processes.h"
 
 #include <QApplication>
@@ -8,7 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (const std::optional<int> code = lorvane::bench::runRole(argc, argv))
         return *code;

@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "bench_design.h"
 #include "editor/frm_main.h"
+#include "plain_window.h"
 #include "platform/translations.h"
 #include "platform/units.h"
 #include "render/preview.h"
@@ -82,6 +83,16 @@ void showAndWaitForPaint(QDialog& dialog)
     report(now());
 }
 
+// What a user would compare with: a plain Qt window of as many widgets,
+// built, and on top a dialog of the notice's size and text.
+[[noreturn]] void startPlainWindow()
+{
+    const std::unique_ptr<QMainWindow> window = makePlainWindow();
+    const std::unique_ptr<QDialog> notice = makePlainNotice(window.get());
+    showAndWaitForPaint(*notice);
+    report(now());
+}
+
 double residentMegabytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -114,6 +125,8 @@ std::optional<int> runRole(int argc, char** argv)
             startMainWindow();
         if (role == "start-bare-dialog")
             startBareDialog();
+        if (role == "start-plain-window")
+            startPlainWindow();
         if (role == "full-design")
             holdDesign(true);
         if (role == "empty-design")
