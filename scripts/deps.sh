@@ -4,7 +4,7 @@
 # Usage: scripts/deps.sh [package...]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libbenchmark-dev
+packages=(cmake g++ make qt6-base-dev libgl-dev libcups2-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2 poppler-utils qt6-translations-l10n "$@")
 
 missing=()

@@ -4,9 +4,9 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QTimer>
 #include <condition_variable>
+#include <cups/cups.h>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -32,12 +32,25 @@ struct Question {
     Answer answer = Answer::Pending;
 };
 
+// Asks for the printers as Qt's printer support does, but of the print
+// system's client itself: Qt's support, once set up on this thread, would
+// answer a password request here with a dialog off the window's thread.
+// A server that wants a password just to list its printers has answered.
+void askForPrinters()
+{
+    cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+                       nullptr);
+    cups_dest_t* printers = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &printers);
+    cupsFreeDests(count, printers);
+}
+
 std::shared_ptr<Question> ask()
 {
     auto question = std::make_shared<Question>();
     const auto asked = std::chrono::steady_clock::now();
     std::thread([question, asked] {
-        QPrinterInfo::defaultPrinterName();
+        askForPrinters();
         const bool inTime = std::chrono::steady_clock::now() - asked <= kPrintSystemWait;
         const std::lock_guard<std::mutex> lock(question->mutex);
         question->answer = inTime ? Answer::InTime : Answer::Late;
