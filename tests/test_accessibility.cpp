@@ -33,8 +33,8 @@ QRect screenRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoin
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
-    void editorsAreNamedByTheCaptionsOverThem_data();
-    void editorsAreNamedByTheCaptionsOverThem();
+    void editorsAndNudgesAreNamedByTheCaptions_data();
+    void editorsAndNudgesAreNamedByTheCaptions();
     void captionChangeRenamesTheLabelAndItsEditor();
     void everyLabelIsStaticTextNamedByItsCaption();
     void textLabelShowsAndFollowsItsText();
@@ -43,14 +43,12 @@ private slots:
     void comboBoxKeepsItsValueListAndEditor();
     void controlsWithoutToolTipsAreNamed_data();
     void controlsWithoutToolTipsAreNamed();
-    void nudgesAreNamedByTheirEditorsCaptions_data();
-    void nudgesAreNamedByTheirEditorsCaptions();
 };
 
-void AccessibilityTest::editorsAreNamedByTheCaptionsOverThem_data()
+void AccessibilityTest::editorsAndNudgesAreNamedByTheCaptions_data()
 {
     QTest::addColumn<QList<ElementKind>>("selected"); // created and selected in this order
-    QTest::addColumn<QStringList>("names");           // Text1, Text2, Text4, Text5
+    QTest::addColumn<QStringList>("names");           // Text1, Text2, Text4, Text5, as the captions over them
 
     const QString ha = QString(QChar(0x0425)); // Cyrillic, not Latin X
     const QStringList line{"КООРДИНАТЫ ПО Y2", "КООРДИНАТЫ ПО " + ha + "2", "КООРДИНАТЫ ПО " + ha + "1",
@@ -82,7 +80,7 @@ void AccessibilityTest::editorsAreNamedByTheCaptionsOverThem_data()
         << QStringList{"ШИРИНА ФИГУРЫ", "ВЫСОТА ФИГУРЫ", "ШИРИНА РИСУНКА", "ВЫСОТА РИСУНКА"};
 }
 
-void AccessibilityTest::editorsAreNamedByTheCaptionsOverThem()
+void AccessibilityTest::editorsAndNudgesAreNamedByTheCaptions()
 {
     QFETCH(QList<ElementKind>, selected);
     QFETCH(QStringList, names);
@@ -99,6 +97,22 @@ void AccessibilityTest::editorsAreNamedByTheCaptionsOverThem()
     QCOMPARE(labelNames, names);
     for (QWidget* editor : {f->Text1, f->Text2, f->Text4, f->Text5})
         QCOMPARE(accessible(editor)->role(), QAccessible::EditableText);
+
+    // The nudge buttons show neither text nor tooltip: each is named by the
+    // caption over its editor, without a trailing blank, and its step.
+    const struct {
+        size_t button;
+        int editor; // in names
+        const char* step;
+    } nudges[] = {{11, 1, " + 10"}, {12, 1, " - 10"}, {13, 0, " + 10"}, {14, 0, " - 10"},
+                  {15, 2, " + 20"}, {16, 2, " - 20"}, {17, 3, " + 20"}, {18, 3, " - 20"}};
+    for (const auto& nudge : nudges) {
+        CommandButton* button = f->Command[nudge.button];
+        QCOMPARE(accessibleName(button), names[nudge.editor].trimmed() + nudge.step);
+        QCOMPARE(accessible(button)->role(), QAccessible::Button);
+        QVERIFY(button->toolTip().isEmpty());
+        QVERIFY(button->text().isEmpty());
+    }
 }
 
 void AccessibilityTest::captionChangeRenamesTheLabelAndItsEditor()
@@ -262,54 +276,6 @@ void AccessibilityTest::controlsWithoutToolTipsAreNamed()
     QCOMPARE(accessibleName(control), name);
     QCOMPARE(accessible(control)->role(), role);
     QCOMPARE(control->toolTip(), toolTip);
-}
-
-void AccessibilityTest::nudgesAreNamedByTheirEditorsCaptions_data()
-{
-    QTest::addColumn<QList<ElementKind>>("selected"); // created and selected in this order
-    QTest::addColumn<QStringList>("names");           // Command11 to Command18
-
-    // The captions over Text2, Text1, Text4 and Text5, with the steps of
-    // their nudge buttons, up then down.
-    const auto nudges = [](const QString& text2, const QString& text1, const QString& text4, const QString& text5) {
-        return QStringList{text2 + " + 10", text2 + " - 10", text1 + " + 10", text1 + " - 10",
-                           text4 + " + 20", text4 + " - 20", text5 + " + 20", text5 + " - 20"};
-    };
-    const QString ha = QString(QChar(0x0425)); // Cyrillic, not Latin X
-    const QStringList line = nudges("КООРДИНАТЫ ПО " + ha + "2", "КООРДИНАТЫ ПО Y2", "КООРДИНАТЫ ПО " + ha + "1",
-                                    "КООРДИНАТЫ ПО Y1");
-    QTest::addRow("design") << QList<ElementKind>{}
-                            << nudges("ВЫСОТА", "ШИРИНА", "ШИРИНА ФИГУРЫ", "ВЫСОТА ФИГУРЫ");
-    QTest::addRow("line") << QList<ElementKind>{ElementKind::Line} << line;
-    QTest::addRow("rectangle") << QList<ElementKind>{ElementKind::Rectangle}
-                               << nudges("ВЫСОТА ФИГУРЫ", "ШИРИНА ФИГУРЫ", "ШИРИНА ФИГУРЫ", "ВЫСОТА ФИГУРЫ");
-    // The trailing blank of "РАСПОЖЕНИЕ ПО ВЕРТИК. " is not read out.
-    QTest::addRow("picture") << QList<ElementKind>{ElementKind::Picture}
-                             << nudges("РАСПОЖЕНИЕ ПО ВЕРТИК.", "РАСПОЖЕНИЕ ПО ГОРИЗ.", "ШИРИНА РИСУНКА",
-                                       "ВЫСОТА РИСУНКА");
-    QTest::addRow("circle after a line") << QList<ElementKind>{ElementKind::Line, ElementKind::Circle}
-                                         << nudges("РАДИУС", "КООРДИНАТЫ ПО Y2", "КООРДИНАТЫ ПО " + ha + "1",
-                                                   "КООРДИНАТЫ ПО Y1");
-}
-
-void AccessibilityTest::nudgesAreNamedByTheirEditorsCaptions()
-{
-    QFETCH(QList<ElementKind>, selected);
-    QFETCH(QStringList, names);
-
-    FormFixture f;
-    for (ElementKind kind : selected)
-        f.createAndSelect(kind);
-
-    QStringList nudgeNames;
-    for (int n = 11; n <= 18; ++n) {
-        CommandButton* button = f->Command[static_cast<size_t>(n)];
-        nudgeNames << accessibleName(button);
-        QCOMPARE(accessible(button)->role(), QAccessible::Button);
-        QVERIFY(button->toolTip().isEmpty());
-        QVERIFY(button->text().isEmpty());
-    }
-    QCOMPARE(nudgeNames, names);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -129,6 +129,17 @@ struct Controls {
     }
 };
 
+// The main window, active, with an element of the kind selected, and the
+// panel's combo box of that name.
+ComboBox* panelCombo(FormFixture& f, const QString& combo, ElementKind kind)
+{
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(&f.form()))
+        return nullptr;
+    f.createAndSelect(kind);
+    return combo == "Combo1" ? f->Combo1 : f->Combo2;
+}
+
 } // namespace
 
 class ControlsTest : public QObject {
@@ -547,10 +558,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(double, value);
         FormFixture f;
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-        f.createAndSelect(kind);
-        ComboBox* box = combo == "Combo1" ? f->Combo1 : f->Combo2;
+        ComboBox* box = panelCombo(f, combo, kind);
+        QVERIFY(box);
         if (focused)
             box->setFocus();
 
@@ -584,10 +593,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(double, value);
         FormFixture f;
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
-        f.createAndSelect(kind);
-        ComboBox* box = combo == "Combo1" ? f->Combo1 : f->Combo2;
+        ComboBox* box = panelCombo(f, combo, kind);
+        QVERIFY(box);
         box->setFocus();
         if (!typed.isEmpty())
             f.type(box, typed);

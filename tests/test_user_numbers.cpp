@@ -4,7 +4,7 @@
 #include "platform/settings_store.h"
 
 #include <QLocale>
-#include <QSettings>
+#include <QFile>
 #include <QTest>
 
 using namespace lorvane;
@@ -44,22 +44,23 @@ private slots:
 
         // Each key typed runs the Change, so a text that is no number leaves
         // the width of the last one that was.
-        for (const char* locale : {"C", "en_US"}) {
+        for (const char* locale : {"C", "en_US", "ru_RU", "de_DE"}) {
+            const QString separator = QLocale(locale).decimalPoint();
+            const auto local = [&](QString text) { return text.replace(u'.', separator); };
             QTest::addRow("%s, whole", locale) << locale << "100" << "110" << 110.0;
-            QTest::addRow("%s, half", locale) << locale << "100.5" << "110.5" << 110.5;
-            QTest::addRow("%s, exponent read", locale) << locale << "1.5E+03" << "1510" << 1510.0;
-            QTest::addRow("%s, exponent written", locale) << locale << "1E+07" << "1.000001E+07" << 10000010.0;
-            QTest::addRow("%s, a comma", locale) << locale << "100,5" << "100,5" << 100.0;
+            QTest::addRow("%s, half", locale) << locale << local("100.5") << local("110.5") << 110.5;
+            QTest::addRow("%s, exponent read", locale) << locale << local("1.5E+03") << "1510" << 1510.0;
+            QTest::addRow("%s, exponent written", locale)
+                << locale << "1E+07" << local("1.000001E+07") << 10000010.0;
         }
-        for (const char* locale : {"ru_RU", "de_DE"}) {
-            QTest::addRow("%s, whole", locale) << locale << "100" << "110" << 110.0;
-            QTest::addRow("%s, half", locale) << locale << "100,5" << "110,5" << 110.5;
-            QTest::addRow("%s, exponent read", locale) << locale << "1,5E+03" << "1510" << 1510.0;
-            QTest::addRow("%s, exponent written", locale) << locale << "1E+07" << "1,000001E+07" << 10000010.0;
-            // A point is no separator there; in German it groups digits.
-            QTest::addRow("%s, a point", locale) << locale << "100.5" << "100.5" << 100.0;
-            QTest::addRow("%s, digit group", locale) << locale << "1.500" << "1.500" << 1.0;
-        }
+        // The other separator is no separator.
+        QTest::addRow("C, a comma") << "C" << "100,5" << "100,5" << 100.0;
+        QTest::addRow("en_US, a comma") << "en_US" << "100,5" << "100,5" << 100.0;
+        QTest::addRow("ru_RU, a point") << "ru_RU" << "100.5" << "100.5" << 100.0;
+        // In German a point groups digits.
+        QTest::addRow("de_DE, a point") << "de_DE" << "100.5" << "100.5" << 100.0;
+        QTest::addRow("de_DE, digit group") << "de_DE" << "1.500" << "1.500" << 1.0;
+        QTest::addRow("ru_RU, digit group") << "ru_RU" << "1.500" << "1.500" << 1.0;
     }
 
     void nudgedWidth()
@@ -131,8 +132,7 @@ private slots:
     void settingsKeepOneForm()
     {
         useTemporarySettings();
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lorvane"), QStringLiteral("Lorvane"))
-            .clear();
+        QFile::remove(settingsFile(QStringLiteral("Lorvane")));
         double left = 0, width = 0;
         {
             UnderLocale under(QStringLiteral("de_DE"));
